@@ -1,0 +1,91 @@
+# Build habits shared by every target of the project.
+#
+# Floating point: no -ffast-math, no -march=native, and no fused multiply-add
+# (-ffp-contract=off): the computations depend on the last digits of
+# extended-precision arithmetic.
+
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+
+if(NATAL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(NATAL_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+if(NATAL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "NATAL_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(natal_fuzzers)
+endif()
+
+# natal_library(NAME layer [DEPS targets...] [PUBLIC_DEPS targets...])
+# One static library per layer, built from every .cpp file of its folder.
+# Headers are included as "layer/file.h" from src/.
+function(natal_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PUBLIC_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(natal_${ARG_NAME} STATIC ${sources})
+  target_include_directories(natal_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(natal_${ARG_NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# natal_add_test(NAME name SOURCES files... [LIBS targets...] [LABELS labels...])
+# A GoogleTest program; every test in it is registered with CTest.
+# Label "unit" marks tests that also run under the address and undefined-behaviour
+# sanitizers; "tsan" marks tests that also run under the thread sanitizer; "e2e"
+# marks tests that start the real host or a browser.
+function(natal_add_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    NATAL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  gtest_discover_tests(${ARG_NAME}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+  if("tsan" IN_LIST ARG_LABELS)
+    if(NOT TARGET natal_tsan_tests)
+      add_custom_target(natal_tsan_tests)
+    endif()
+    add_dependencies(natal_tsan_tests ${ARG_NAME})
+  endif()
+endfunction()
+
+# natal_add_fuzzer(NAME name SOURCES files... [LIBS targets...])
+# A libFuzzer target, built only with NATAL_FUZZ (target natal_fuzzers builds them
+# all). scripts/test.sh runs every fuzz_NAME program for a bounded time over its
+# committed seed corpus tests/corpus/NAME.
+function(natal_add_fuzzer)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT NATAL_FUZZ)
+    return()
+  endif()
+  add_executable(fuzz_${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(fuzz_${ARG_NAME} PRIVATE ${ARG_LIBS})
+  target_link_options(fuzz_${ARG_NAME} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(fuzz_${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
+  add_dependencies(natal_fuzzers fuzz_${ARG_NAME})
+endfunction()
+
+# natal_add_benchmark(NAME name SOURCES files... [LIBS targets...])
+function(natal_add_benchmark)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()

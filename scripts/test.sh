@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs every test: set-up, a build with warnings on, all tests (unit, end to end,
+# browser); then the unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the thread-sanitizer tests, and every fuzz target
+# for a bounded time (NATAL_FUZZ_SECONDS each, default 20).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+jobs=$(nproc)
+fuzz_seconds=${NATAL_FUZZ_SECONDS:-20}
+
+bash scripts/setup.sh
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "build (RelWithDebInfo)"
+cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/main -j "$jobs"
+step "tests"
+ctest --test-dir build/main --output-on-failure -j "$jobs"
+
+step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DNATAL_SANITIZE=ON -DNATAL_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -L unit
+
+step "thread-sanitizer tests"
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATAL_TSAN=ON -DNATAL_BUILD_BENCHMARKS=OFF >/dev/null
+if cmake --build build/tsan --target help | grep -q natal_tsan_tests; then
+  cmake --build build/tsan -j "$jobs" --target natal_tsan_tests
+  ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L tsan
+fi
+
+step "fuzz targets, ${fuzz_seconds} s each"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATAL_FUZZ=ON \
+  -DNATAL_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/fuzz -j "$jobs" --target natal_fuzzers
+shopt -s nullglob
+fuzzers=(build/fuzz/fuzzers/fuzz_*)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for fuzzer in "${fuzzers[@]}"; do
+  name=${fuzzer##*/fuzz_}
+  mkdir -p "$work/$name"
+  seeds=()
+  [[ -d tests/corpus/$name ]] && seeds=("tests/corpus/$name")
+  echo "fuzz $name"
+  "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work/$name" "${seeds[@]}" \
+    >"$work/$name.log" 2>&1 || { tail -n 60 "$work/$name.log"; exit 1; }
+done
+printf '%d fuzz targets ran clean\n' "${#fuzzers[@]}"
