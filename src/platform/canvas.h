@@ -35,7 +35,7 @@ enum class BrushStyle {
 };
 
 enum class BackgroundMode {
-    Opaque,       // text cells are filled with the background colour
+    Opaque,       // text cells are first filled with the brush colour
     Transparent,  // they keep the ground
 };
 
@@ -83,7 +83,6 @@ public:
     BrushState brush;
     FontState font;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
-    Colour backgroundColour = 0xFFFFFF;
 
     // The font size in points (sets a negative height, see FontHeightForPoints).
     void SetFontSize(int points) { font.height = FontHeightForPoints(points); }
@@ -119,7 +118,7 @@ public:
 
     // One-byte text (code page 1251; the symbol font maps its own codes) in
     // the font colour; in opaque mode the cell is first filled with the
-    // background colour. Bytes below 32 have no width and draw nothing.
+    // brush colour. Bytes below 32 have no width and draw nothing.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
 
     // The sum of the whole-pixel advances of the text in the current font.

@@ -99,8 +99,7 @@ std::vector<RecordedCall> RecordingCanvas::CallsOf(CanvasOp op) const {
 }
 
 void RecordingCanvas::Record(CanvasOp op, std::vector<int> args, std::string_view text) {
-    RecordedCall c{op, std::move(args), std::string(text), pen, brush, font, backgroundMode,
-                   backgroundColour};
+    RecordedCall c{op, std::move(args), std::string(text), pen, brush, font, backgroundMode};
     c.fromX = penX;
     c.fromY = penY;
     calls.push_back(std::move(c));

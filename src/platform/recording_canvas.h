@@ -23,7 +23,6 @@ struct RecordedCall {
     BrushState brush;
     FontState font;
     BackgroundMode backgroundMode;
-    Colour backgroundColour;
     int fromX = 0, fromY = 0;  // LineTo: the current position before the line
 
     // A compact line such as "LineTo(10,20) from (0,0) pen Solid 1 $0000FF".
