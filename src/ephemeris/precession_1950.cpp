@@ -1,0 +1,29 @@
+#include <cmath>
+
+#include "ephemeris/planet_series.h"
+#include "ephemeris/series_machinery.h"
+
+namespace natal {
+
+void PrecessFrom1950(double& L, double& B, double T) {
+  constexpr long double DegreesPerRadian = 57.2957795L;  // as written, both ways
+  const long double t = static_cast<long double>(T) + 0.5L;  // centuries from 1950.0
+  const long double lambda0 = L / DegreesPerRadian;
+  const long double beta0 = B / DegreesPerRadian;
+
+  const long double eta = 0.000228L * t;  // inclination of the ecliptic of date on that of 1950.0
+  const long double Pi = 3.044L;          // longitude of the node of that inclination
+  const long double p = (0.0243764L + 0.00000539L * t) * t;  // precession in longitude
+
+  const long double X = std::cos(beta0) * std::cos(Pi - lambda0);
+  const long double Y = std::cos(eta) * std::cos(beta0) * std::sin(Pi - lambda0) - std::sin(eta) * std::sin(beta0);
+  const long double Z = std::sin(eta) * std::cos(beta0) * std::sin(Pi - lambda0) + std::cos(eta) * std::sin(beta0);
+
+  B = static_cast<double>(std::atan(Z / std::sqrt((1 - Z) * (1 + Z))) * DegreesPerRadian);
+  // The one-argument arctangent with a half turn when X ≤ 0 puts the angle
+  // into the quadrant of (X, Y).
+  const long double turn = (Pi + p - std::atan(Y / X)) / SeriesTwoPi;
+  L = static_cast<double>(360 * SeriesFrac(X > 0 ? turn : turn + 0.5L));
+}
+
+}  // namespace natal

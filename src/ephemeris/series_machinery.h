@@ -1,0 +1,88 @@
+// The machinery shared by the series of the Sun and the planets: the
+// fractional part of the series, the combination of two angles, the tables of
+// multiples and the accumulation of one row.
+#pragma once
+
+#include <cstddef>
+
+#include "ephemeris/series_rows.h"
+
+namespace natal {
+
+// 2π as every Sun and planet series writes it (ten digits).
+inline constexpr long double SeriesTwoPi = 6.283185307L;
+
+// The fractional part of the series, in [0, 1): x minus its truncation toward
+// zero, plus 1 when that is negative.
+long double SeriesFrac(long double x);
+
+// 2π · Frac(c0 + c1 · T): a mean argument in radians, stored as a Double.
+double MeanArgument(long double c0, long double c1, long double T);
+
+// The cosine and sine of the sum of two angles from their cosines and sines.
+void AddTheta(double c1, double s1, double c2, double s2, double& c, double& s);
+
+// The working record of one series evaluation. It lives for one call and is
+// shared by the steps of that call.
+class TSeriesRecord {
+ public:
+  static constexpr int OwnLowest = -2, OwnHighest = 16;
+  static constexpr int PerturberLowest = -10, PerturberHighest = 1;
+
+  explicit TSeriesRecord(double T);
+
+  double T;         // time argument: Julian centuries from J2000.0
+  double U = 1, V = 0;  // cosine and sine of the angle of the last row summed
+  double DL = 0, DR = 0, DB = 0;  // the three sums
+
+  // Own table: multiples lowest..highest of the body's own mean anomaly M;
+  // entry 1 from sin and cos, the higher ones by the addition theorem, the
+  // negative ones as conjugates.
+  void FillOwnTable(double M, int lowest, int highest);
+
+  // Perturber table of the mean anomaly M' down to entry `lowest`
+  // (entry 0 stays (1, 0)); entry +1 as well when `withPlusOne`.
+  void FillPerturberTable(double M, int lowest, bool withPlusOne = false);
+
+  // Sets one perturber entry directly (an angle formed outside the recurrence).
+  void SetPerturberEntry(int n, double c, double s);
+
+  double OwnCos(int n) const { return ownC_[n - OwnLowest]; }
+  double OwnSin(int n) const { return ownS_[n - OwnLowest]; }
+  double PerturberCos(int n) const { return pertC_[n - PerturberLowest]; }
+  double PerturberSin(int n) const { return pertS_[n - PerturberLowest]; }
+
+ private:
+  static constexpr std::size_t OwnSize = OwnHighest - OwnLowest + 1;
+  static constexpr std::size_t PerturberSize = PerturberHighest - PerturberLowest + 1;
+  double ownC_[OwnSize] = {};
+  double ownS_[OwnSize] = {};
+  double pertC_[PerturberSize] = {};
+  double pertS_[PerturberSize] = {};
+};
+
+// One row: with k = 0 the angle p · M + q · M' is formed from the two tables;
+// with k ≥ 1 the angle of the row before is reused and multiplied by T once
+// more. Then DL, DR and DB take the row's cosine and sine terms.
+void AddTerm(TSeriesRecord& s, int p, int q, int k, double DLC, double DLS, double DRC,
+             double DRS, double DBC, double DBS);
+
+// Sums the rows of one group in their stored order. The order is part of the
+// series: a time-power row belongs right after its base row.
+template <std::size_t N>
+void AddTerms(TSeriesRecord& s, const TSeriesRow (&rows)[N]) {
+  for (const TSeriesRow& row : rows) {
+    AddTerm(s, row.p, row.q, row.k, row.DLC, row.DLS, row.DRC, row.DRS, row.DBC, row.DBS);
+  }
+}
+
+// Pluto's term step: every row forms its own angle from the two tables into a
+// (U, V) of its own; no time power, nothing passes from one row to the next.
+void AddPlutoTerm(TSeriesRecord& s, const TPlutoRow& row);
+
+template <std::size_t N>
+void AddPlutoTerms(TSeriesRecord& s, const TPlutoRow (&rows)[N]) {
+  for (const TPlutoRow& row : rows) AddPlutoTerm(s, row);
+}
+
+}  // namespace natal

@@ -1,0 +1,65 @@
+#include "ephemeris/sun_series.h"
+
+#include <cmath>
+
+#include "ephemeris/series_coefficients.h"
+#include "ephemeris/series_machinery.h"
+
+namespace natal {
+
+static_assert(TimePowerRowsFollowTheirBase(SunRowsVenus));
+static_assert(TimePowerRowsFollowTheirBase(SunRowsMars));
+static_assert(TimePowerRowsFollowTheirBase(SunRowsJupiter));
+static_assert(TimePowerRowsFollowTheirBase(SunRowsSaturn));
+static_assert(RowsWithinTables(SunRowsVenus, -1, 7, -6, 0));
+static_assert(RowsWithinTables(SunRowsMars, -1, 7, -8, 0));
+static_assert(RowsWithinTables(SunRowsJupiter, -1, 7, -4, 0));
+static_assert(RowsWithinTables(SunRowsSaturn, -1, 7, -2, 0));
+
+void SunPosition(double T, double& L, double& B, double& R) {
+  const long double t = T;
+  const double M2 = MeanArgument(0.1387306L, 162.5485917L, t);
+  const double M3 = MeanArgument(0.9931266L, 99.9973604L, t);
+  const double M4 = MeanArgument(0.0543250L, 53.1666028L, t);
+  const double M5 = MeanArgument(0.0551750L, 8.4293972L, t);
+  const double M6 = MeanArgument(0.8816500L, 3.3938722L, t);
+  const double D = MeanArgument(0.8274L, 1236.8531L, t);
+  const double A = MeanArgument(0.3749L, 1325.5524L, t);
+  const double U = MeanArgument(0.2591L, 1342.2278L, t);
+
+  TSeriesRecord s(T);
+  s.FillOwnTable(M3, -1, 7);
+
+  // Groups in their fixed order; the Venus group begins with the Earth's own
+  // elliptic rows (q = 0).
+  s.FillPerturberTable(M2, -6);
+  AddTerms(s, SunRowsVenus);
+  s.FillPerturberTable(M4, -8);
+  AddTerms(s, SunRowsMars);
+  s.FillPerturberTable(M5, -4);
+  AddTerms(s, SunRowsJupiter);
+  s.FillPerturberTable(M6, -2);
+  AddTerms(s, SunRowsSaturn);
+
+  // The Moon's terms in closed form.
+  const long double m3 = M3, d = D, a = A, u = U;
+  long double DL = s.DL, DR = s.DR, DB = s.DB;
+  DL += 6.45L * std::sin(d) - 0.42L * std::sin(d - a) + 0.18L * std::sin(d + a) +
+        0.17L * std::sin(d - m3) - 0.06L * std::sin(d + m3);
+  DR += 30.76L * std::cos(d) - 3.06L * std::cos(d - a) + 0.85L * std::cos(d + a) -
+        0.58L * std::cos(d + m3) + 0.57L * std::cos(d - m3);
+  DB += 0.576L * std::sin(u);
+
+  // Long-period terms of the longitude (arguments not reduced).
+  DL += 6.40L * std::sin(SeriesTwoPi * (0.6983L + 0.0561L * t)) +
+        1.87L * std::sin(SeriesTwoPi * (0.5764L + 0.4174L * t)) +
+        0.27L * std::sin(SeriesTwoPi * (0.4189L + 0.3306L * t)) +
+        0.20L * std::sin(SeriesTwoPi * (0.3581L + 2.4814L * t));
+
+  L = static_cast<double>(
+      360 * SeriesFrac(0.7859453L + m3 / SeriesTwoPi + ((6191.2L + 1.1L * t) * t + DL) / 1296000));
+  R = static_cast<double>(1.0001398L - 0.0000007L * t + DR * 1e-6L);
+  B = static_cast<double>(DB / 3600);
+}
+
+}  // namespace natal
