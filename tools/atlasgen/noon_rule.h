@@ -1,0 +1,50 @@
+#pragma once
+// Turns the offset history of a zone into an atlas zone rule. The atlas asks
+// for the zone at noon of a date and applies a dated entry from the day after
+// its date on, so each change is dated the last day on which noon still had
+// the old offset.
+#include <string>
+#include <vector>
+
+#include "civil_days.h"
+#include "zone_history.h"
+
+namespace natal::atlasgen {
+
+// The zone of one stretch of days: a whole-minute offset, or local mean time.
+struct NoonZone {
+  int Minutes = 0;
+  bool LocalMean = false;
+  bool operator==(const NoonZone&) const = default;
+};
+
+struct NoonChange {
+  int64_t FirstDay = 0;  // day number of the first day whose noon has the new zone
+  NoonZone Zone;
+  bool operator==(const NoonChange&) const = default;
+};
+
+struct NoonHistory {
+  NoonZone First;
+  std::vector<NoonChange> Changes;  // in day order, each one a real change
+};
+
+// Seconds to whole minutes, halves away from zero (-0:44:30 gives -0:45).
+int RoundToMinutes(int32_t seconds);
+// "HH{E|W}MM": 01E00, 05W30, 00W45.
+std::string ZoneText(int minutes);
+// A zone code of the atlas: "00E00LM" for local mean time, else the zone and "ST".
+std::string ZoneCodeText(const NoonZone& zone);
+
+// The first day whose noon falls on or after a change at UT instant `instant`
+// made from offset `oldOffset` (seconds): the day of the old wall-clock time of
+// the change when that time is 12:00 or earlier, else the day after.
+int64_t FirstNoonDay(int64_t instant, int32_t oldOffset);
+
+NoonHistory NoonHistoryOf(const ZoneHistory& zone);
+
+// The rule text: "first, M/D/Y code, ..." with every change dated the day
+// before its first day.
+std::string RuleText(const NoonHistory& history);
+
+}  // namespace natal::atlasgen
