@@ -1,0 +1,161 @@
+#include "foundations/angles.h"
+
+#include <cmath>
+#include <utility>
+
+#include "rtl/numbers.h"
+
+namespace natal {
+
+std::int32_t FloorInt(double X) { return FloorToInt(X); }
+
+double FracPos(double X) {
+    double result = static_cast<double>(X - static_cast<long double>(FloorInt(X)));
+    // A tiny negative X leaves 1 - epsilon, which rounds to 1.0 as a Double.
+    return result >= 1.0 ? 0.0 : result;
+}
+
+double NormMod(std::uint16_t N, double X) {
+    if (N == 0) throw EZeroDivide("Division by zero");
+    std::int32_t whole = FloorInt(X);
+    std::int32_t r = whole % N;  // toward zero, so -N < r <= 0 for X < 0
+    if (X < 0 && r != 0) r += N;
+    double result = static_cast<double>(r + static_cast<long double>(FracPos(X)));
+    // r = N - 1 with a fraction just below 1 can round up to N.
+    return result >= N ? 0.0 : result;
+}
+
+bool IsAhead(double A, double B) {
+    return NormMod(360, static_cast<double>(static_cast<long double>(A) - B)) <= 180;
+}
+
+double AngDist(double D) {
+    double a = NormMod(360, D);
+    return a > 180 ? 360 - a : a;
+}
+
+double SignedDiff(double A, double B) {
+    double distance = AngDist(static_cast<double>(static_cast<long double>(B) - A));
+    return IsAhead(B, A) ? distance : -distance;
+}
+
+bool InArc(double A, double X, double B) {
+    if (!IsAhead(B, A)) std::swap(A, B);
+    return NormMod(360, static_cast<double>(static_cast<long double>(B) - A)) >=
+           NormMod(360, static_cast<double>(static_cast<long double>(X) - A));
+}
+
+double MidPoint(double A, double B) {
+    long double m = (static_cast<long double>(A) + B) / 2;
+    if (AngDist(static_cast<double>(m - A)) > 90) return NormMod(360, static_cast<double>(m + 180));
+    return static_cast<double>(m);
+}
+
+std::uint8_t SignOf(double Lon) {
+    std::int64_t sign = Trunc(Lon / 30.0L) + 1;
+    // 360 up to 390 gives 1 as the Part's rule; longitudes that were not
+    // reduced still give their sign in 1..12.
+    sign = ((sign - 1) % 12 + 12) % 12 + 1;
+    return static_cast<std::uint8_t>(sign);
+}
+
+std::uint8_t CycleStep(std::uint8_t N, std::uint8_t Max, std::int8_t Dir) {
+    if (Dir == -1) return N == 1 ? Max : static_cast<std::uint8_t>(N - 1);
+    if (Dir == 1) return N == Max ? 1 : static_cast<std::uint8_t>(N + 1);
+    return N;
+}
+
+std::int32_t ScaleInt(std::int32_t Lo, std::int32_t Hi, double X0, double X1, long double X) {
+    if (X1 == X0) return Lo;
+    try {
+        long double span = static_cast<long double>(static_cast<std::int64_t>(Hi) - Lo);
+        long double step = CheckedDiv((X - X0) * span, static_cast<long double>(X1) - X0);
+        return RoundInt(static_cast<long double>(Lo) + Round(step));
+    } catch (const EMathError&) {
+        return Lo;
+    }
+}
+
+long double Interp(long double Y0, long double Y1, long double X0, long double X1, long double X) {
+    if (X1 == X0) return Y0;
+    try {
+        return CheckFinite(Y0 + CheckedDiv((Y1 - Y0) * (X - X0), X1 - X0));
+    } catch (const EMathError&) {
+        return Y0;
+    }
+}
+
+long double InterpAngle(long double Y1, long double Y2, long double X1, long double X2, long double X) {
+    auto diff = [](long double a, long double b) {
+        return static_cast<long double>(SignedDiff(static_cast<double>(a), static_cast<double>(b)));
+    };
+    long double shifted = Y1 + CheckedDiv(diff(Y1, Y2) * diff(X1, X), diff(X1, X2));
+    return NormMod(360, static_cast<double>(shifted));
+}
+
+void MapRect(const TRect& Frame, const TRect& R, const TRect& Target, TRect& Out) {
+    TRect mapped;
+    mapped.Left = ScaleInt(Target.Left, Target.Right, Frame.Left, Frame.Right, R.Left);
+    mapped.Right = ScaleInt(Target.Left, Target.Right, Frame.Left, Frame.Right, R.Right);
+    mapped.Top = ScaleInt(Target.Top, Target.Bottom, Frame.Top, Frame.Bottom, R.Top);
+    mapped.Bottom = ScaleInt(Target.Top, Target.Bottom, Frame.Top, Frame.Bottom, R.Bottom);
+    if (mapped.Right < mapped.Left) std::swap(mapped.Left, mapped.Right);
+    if (mapped.Bottom < mapped.Top) std::swap(mapped.Top, mapped.Bottom);
+    Out = mapped;
+}
+
+double ArcTan2Rad(double Y, double X) {
+    long double e = X == 0 ? static_cast<long double>(HalfPi)
+                           : std::fabs(std::atan(static_cast<long double>(Y) / X));
+    int k = (X > 0 ? 1 : 0) + (Y >= 0 ? 1 : 0);
+    long double result;
+    if (k == 2) {
+        result = e;
+    } else if (k == 1) {
+        result = X > 0 ? TwoPiExt - e : PiExt - e;
+    } else {
+        result = PiExt + e;
+    }
+    return static_cast<double>(result);
+}
+
+double ArcTan2D(double Y, double X) { return static_cast<double>(ArcTan2Rad(Y, X) * RadToDegExt); }
+
+double ArcSinR(double X) {
+    if (X == 1) return HalfPi;
+    if (X == -1) return -HalfPi;
+    long double x = X;
+    return static_cast<double>(std::atan(x / CheckedSqrt(1 - x * x)));
+}
+
+double ArcCosR(double X) {
+    if (X == 0) return HalfPi;
+    long double x = X;
+    return ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - x * x)), X);
+}
+
+namespace {
+
+constexpr long double kSineLimit = 9223372036854775808.0L;  // 2^63, the processor's sine range
+
+long double DegreesToRadians(double X) {
+    long double radians = static_cast<long double>(DegToRad) * X;
+    if (std::isinf(radians)) throw EInvalidOp();
+    return radians;
+}
+
+}  // namespace
+
+double SinD(double X) {
+    long double radians = DegreesToRadians(X);
+    if (std::fabs(radians) >= kSineLimit) return 0;
+    return static_cast<double>(std::sin(radians));
+}
+
+double CosD(double X) {
+    long double radians = DegreesToRadians(X);
+    if (std::fabs(radians) >= kSineLimit) return 0;
+    return static_cast<double>(std::cos(radians));
+}
+
+}  // namespace natal
