@@ -1,0 +1,17 @@
+#pragma once
+// JPEG pictures of a bitmap: baseline, quality 95. Encoder errors throw
+// instead of ending the process.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace natal::platform {
+
+inline constexpr int kJpegQuality = 95;
+
+// The JPEG file's bytes; a failure throws natal::EInOutError.
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality = kJpegQuality);
+
+}  // namespace natal::platform
