@@ -1,0 +1,213 @@
+// The derived points of a chart (nodes, White Moon, Arabic parts, East Point,
+// Vertex, barycentre, Picture point) and the derived coordinate arrays
+// (topocentric places, declinations of points, sidereal, draconic, altitude,
+// declination longitude).
+
+#include "chart/derived_points.h"
+
+#include <cmath>
+
+#include "foundations/angles.h"
+#include "foundations/ayanamsa.h"
+#include "foundations/body_formulas.h"
+#include "foundations/calendar.h"
+#include "foundations/settings.h"
+#include "foundations/spherical_astronomy.h"
+#include "rtl/errors.h"
+#include "rtl/numbers.h"
+
+namespace natal {
+
+const std::array<double, 10> BodyMasses = {
+    1 / 329390.0, 0.0,           1 / 6023650.0, 1 / 408523.0, 1 / 3098710.0,
+    1 / 1047.346, 1 / 3498.5,    1 / 22869.0,   1 / 19314.0,  1 / 3000000.0,
+};
+
+namespace {
+
+bool On(const TBodyFlags& flags, int body) { return flags[body] != 0; }
+
+// RAMC in degrees for the chart's moment and place.
+double ChartRAMC(const TChartData& Chart) {
+    return 15 * LocalSiderealTime(Chart.T, ChartLongitude(Chart.Header));
+}
+
+double ArcTan2Deg(long double Y, long double X) {
+    return static_cast<double>(RadToDegExt * ArcTan2Rad(static_cast<double>(Y), static_cast<double>(X)));
+}
+
+}  // namespace
+
+double NorthNodeLon(double T) {
+    const long double Q = T - 1.0000000127L;
+    long double L = 125.044555L - 1934.1361849L * Q + 0.0020762L * Q * Q + Q * Q * Q / 467410.0L -
+                    Q * Q * Q * Q / 60616000.0L;
+    if (!MeanNode) {
+        const long double E = AddDeltaT(T);
+        const long double D = 350.737486L + 445267.1142L * E - 0.001436L * E * E + 0.0000019L * E * E * E;
+        const long double F = 11.250889L + 483202.0251L * E - 0.003211L * E * E - 0.0000003L * E * E * E;
+        L = L - 1.6L * SinD(static_cast<double>(2 * D - 2 * F));
+    }
+    return static_cast<double>(L);
+}
+
+double LinearWhiteMoonLon(double T) {
+    return static_cast<double>((T - static_cast<long double>(CalendarToT(1800, 1, 1, 0.0))) / OneDayT *
+                                   0.1408138L +
+                               36.13333333333L);
+}
+
+bool IsDayChart(const TChartData& Chart) {
+    const int house = HouseOf(Chart, Chart.GeoLon[0]);
+    return house >= 7 && house <= 12;
+}
+
+void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags) {
+    const double lat = ChartLatitude(Chart.Header), lon = ChartLongitude(Chart.Header);
+    if (Topocentric) {
+        for (int i = 0; i <= 9; ++i) {
+            if (!On(RunFlags, i)) continue;
+            if (Chart.GeoLon[i] == NoValue || Chart.GeoLat[i] == NoValue || Chart.GeoDist[i] == NoValue)
+                continue;
+            double topoLon, topoLat;
+            TopoParallax(Chart.GeoLon[i], Chart.GeoLat[i], lat, lon, Chart.T, Chart.GeoDist[i], topoLon, topoLat);
+            Chart.GeoLon[i] = topoLon;
+            Chart.GeoLat[i] = topoLat;
+        }
+    }
+    Chart.TopoMoonLon = NoValue;
+    Chart.TopoMoonLat = NoValue;
+    if (Topocentric) {
+        Chart.TopoMoonLon = Chart.GeoLon[1];
+        Chart.TopoMoonLat = Chart.GeoLat[1];
+    } else if (On(RunFlags, 1)) {
+        TopoParallax(Chart.GeoLon[1], Chart.GeoLat[1], lat, lon, Chart.T, Chart.GeoDist[1], Chart.TopoMoonLon,
+                     Chart.TopoMoonLat);
+    }
+}
+
+void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags) {
+    struct Part {
+        int body, plus, minus;  // day formula: Asc + plus - minus
+    };
+    const Part parts[] = {{35, 1, 0}, {36, 4, 6}};
+    for (const Part& p : parts) {
+        if (!On(RunFlags, p.body)) continue;
+        bool day;
+        if (PartsDayNight == 0) day = true;
+        else if (PartsDayNight == 1) day = IsDayChart(Chart);
+        else continue;
+        const long double asc = Chart.GeoLon[18];
+        const long double a = Chart.GeoLon[p.plus], b = Chart.GeoLon[p.minus];
+        Chart.GeoLon[p.body] = static_cast<double>(day ? asc + a - b : asc - a + b);
+    }
+}
+
+void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags) {
+    if (!On(RunFlags, 38) && !On(RunFlags, 39)) return;
+    const double ramc = ChartRAMC(Chart);
+    const double eps = Obliquity(Chart.T);
+    const double phi = ChartLatitude(Chart.Header);
+    if (On(RunFlags, 38))
+        Chart.GeoLon[38] = ArcTan2Deg(CosD(ramc), -static_cast<long double>(SinD(ramc)) * CosD(eps));
+    if (On(RunFlags, 39)) {
+        long double X = static_cast<long double>(SinD(ramc)) * CosD(eps);
+        if (std::fabs(phi) >= 0.1) X -= static_cast<long double>(CosD(phi)) * SinD(eps) / SinD(phi);
+        Chart.GeoLon[39] = ArcTan2Deg(-CosD(ramc), X);
+    }
+}
+
+void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags) {
+    const double sinEps = SinD(Obliquity(Chart.T));
+    auto declinationOf = [&](int i) {
+        if (!On(RunFlags, i) || Chart.GeoLon[i] == NoValue) return;
+        try {
+            Chart.Decl[i] = static_cast<double>(
+                RadToDegExt * ArcSinR(static_cast<double>(static_cast<long double>(SinD(Chart.GeoLon[i])) * sinEps)));
+        } catch (const EMathError&) {
+            Chart.Decl[i] = NoValue;
+        }
+    };
+    for (int i = 18; i <= 29; ++i) declinationOf(i);
+    for (int i : {35, 36, 38, 39}) declinationOf(i);
+}
+
+void CalcBarycentre(TChartData& Chart) {
+    for (int i = 2; i <= 9; ++i) {
+        if (Chart.HelioLon[i] == NoValue) {
+            Chart.HelioLon[30] = NoValue;
+            return;
+        }
+    }
+    long double X = BodyMasses[0] * Chart.HelioDist[0] * CosD(Chart.GeoLon[0] + 180);
+    long double Y = BodyMasses[0] * Chart.HelioDist[0] * SinD(Chart.GeoLon[0] + 180);
+    for (int i = 2; i <= 9; ++i) {
+        X += BodyMasses[i] * Chart.HelioDist[i] * CosD(Chart.HelioLon[i]);
+        Y += BodyMasses[i] * Chart.HelioDist[i] * SinD(Chart.HelioLon[i]);
+    }
+    Chart.HelioLon[30] = ArcTan2Deg(Y, X);
+}
+
+void CalcPicturePoint(TChartData& Chart) {
+    if (Chart.Flags[34] == 0) return;
+    Chart.GeoLon[34] = EvalFormula(PictureFormula, Chart.GeoLon, Chart.T);
+    Chart.HelioLon[34] = EvalFormula(PictureFormula, Chart.HelioLon, Chart.T);
+}
+
+void CalcSiderealLongitudes(TChartData& Chart) {
+    Chart.MinusAyanamsa = -Ayanamsa(Chart.T);
+    for (int i = 0; i < BodyCount; ++i)
+        Chart.SiderealLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : NormMod(360, Chart.GeoLon[i] + Chart.MinusAyanamsa);
+}
+
+void CalcDraconicLongitudes(TChartData& Chart) {
+    for (int i = 0; i < BodyCount; ++i)
+        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : NormMod(360, Chart.GeoLon[i] - Chart.GeoLon[30]);
+}
+
+void CalcAltitudes(TChartData& Chart) {
+    const double ramc = ChartRAMC(Chart);
+    const double phi = ChartLatitude(Chart.Header);
+    for (int i = 0; i <= 9; ++i) {
+        if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue || Chart.RA[i] == NoValue)
+            continue;
+        try {
+            const double H = ramc - Chart.RA[i];
+            const long double c = static_cast<long double>(SinD(Chart.Decl[i])) * SinD(phi) +
+                                  static_cast<long double>(CosD(Chart.Decl[i])) * CosD(phi) * CosD(H);
+            Chart.Altitude[i] = static_cast<double>(90 - RadToDegExt * ArcCosR(static_cast<double>(c)));
+        } catch (const EMathError&) {
+            Chart.Altitude[i] = NoValue;
+        }
+    }
+}
+
+double DeclLongitude(double T, double RA, double Decl) {
+    if (Decl == NoValue) return RA;
+    const double eps = Obliquity(T);
+    RA = NormMod(360, RA);
+    long double d = Decl;
+    if (d > eps) d = 2.0L * eps - d;
+    if (d < -eps) d = -2.0L * eps - d;
+    try {
+        const long double se = SinD(eps), ce = CosD(eps);
+        const long double sd = SinD(static_cast<double>(d)), cd = CosD(static_cast<double>(d));
+        const long double Y = CheckedDiv(sd, se);
+        const long double r = CheckedDiv(sd * ce, se);
+        long double X = CheckedSqrt(cd * cd - r * r);
+        if (RA > 90 && RA < 270) X = -X;
+        return NormMod(360, ArcTan2Deg(Y, X));
+    } catch (const EMathError&) {
+        return 0;
+    }
+}
+
+void CalcDeclLongitudes(TChartData& Chart) {
+    Chart.DeclLon = Chart.GeoLon;
+    for (int i = 0; i <= 9; ++i) {
+        if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue) continue;
+        Chart.DeclLon[i] = DeclLongitude(Chart.T, Chart.RA[i], Chart.Decl[i]);
+    }
+}
+
+}  // namespace natal

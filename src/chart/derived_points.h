@@ -1,0 +1,39 @@
+#pragma once
+// The points and coordinate arrays that the chart computation derives from
+// the Sun, the Moon and the planets.
+
+#include <array>
+
+#include "foundations/chart_records.h"
+
+namespace natal {
+
+// Masses for the barycentre in solar masses: the Earth, then Mercury..Pluto.
+extern const std::array<double, 10> BodyMasses;
+
+// The North Node's longitude at T (not reduced).
+double NorthNodeLon(double T);
+// White Moon by its linear formula (0.1408138 degree a day from 1800).
+double LinearWhiteMoonLon(double T);
+
+// True when the Sun stands above the horizon (houses 7..12).
+bool IsDayChart(const TChartData& Chart);
+
+// The ecliptic longitude with declination Decl, in the half of the circle
+// that RA points to; RA itself when Decl is NoValue.
+double DeclLongitude(double T, double RA, double Decl);
+
+// The derivations, each a step of CalcChartPositions on the chart in hand;
+// RunFlags are the flags of the run (the caller's widened by implications).
+void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags);
+void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags);
+void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags);
+void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags);
+void CalcBarycentre(TChartData& Chart);
+void CalcPicturePoint(TChartData& Chart);
+void CalcSiderealLongitudes(TChartData& Chart);
+void CalcDraconicLongitudes(TChartData& Chart);
+void CalcAltitudes(TChartData& Chart);
+void CalcDeclLongitudes(TChartData& Chart);
+
+}  // namespace natal

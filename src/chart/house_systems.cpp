@@ -1,0 +1,253 @@
+// The twelve house systems of a chart and the choice of system at polar
+// latitudes.
+
+#include "chart/house_systems.h"
+
+#include <cmath>
+
+#include "chart/polar_dialog.h"
+#include "foundations/angles.h"
+#include "foundations/calendar.h"
+#include "foundations/sexagesimal.h"
+#include "foundations/spherical_astronomy.h"
+#include "foundations/settings.h"
+#include "rtl/numbers.h"
+
+namespace natal {
+
+namespace {
+
+constexpr long double RadPerDeg = 3.14159265358979323846264338327950288L / 180.0L;
+constexpr long double DegPerRad = 57.29577951308232L;
+constexpr double PolarLimit = 66.0;
+
+long double Sin(long double x) { return SinD(static_cast<double>(x)); }
+long double Cos(long double x) { return CosD(static_cast<double>(x)); }
+long double TanRatio(long double x) { return Sin(x) / Cos(x); }
+
+// ArcTan2Rad in degrees, [0, 360).
+long double ArcTan2(long double Y, long double X) {
+    return ArcTan2Rad(static_cast<double>(Y), static_cast<double>(X)) * DegPerRad;
+}
+
+// The "REGIMONT" intersection for a circle meeting the equator at D degrees
+// from the upper meridian.
+long double RegiomontanusCusp(const THouseFrame& f, long double D) {
+    return ArcTan2(Sin(f.RAMC + D),
+                   Cos(f.Eps) * Cos(f.RAMC + D) - Sin(f.Eps) * TanRatio(f.Phi) * Sin(D));
+}
+
+long double Ascendant(const THouseFrame& f) { return RegiomontanusCusp(f, 90.0L); }
+
+// The two angles that bound the quadrant of TOPOCENTR cusps 2, 3 (Asc to IC)
+// and 5, 6 (IC to Descendant): a cusp found outside its quadrant is the wrong
+// one of the two intersections, and its opposite point is taken.
+void KeepTopocentricQuadrants(THouseCusps& c) {
+    auto outside = [](double from, double x, double to) {
+        return NormMod(360, x - from) > NormMod(360, to - from);
+    };
+    const double asc = c[1], ic = c[4], dsc = c[1] + 180.0;
+    for (int k : {2, 3}) {
+        if (outside(asc, c[k], ic)) c[k] = NormMod(360, c[k] + 180.0);
+    }
+    for (int k : {5, 6}) {
+        if (outside(ic, c[k], dsc)) c[k] = NormMod(360, c[k] + 180.0);
+    }
+}
+
+void TopocentricHouses(const THouseFrame& f, THouseCusps& c) {
+    for (int k = 1; k <= 6; ++k) {
+        double cusp = 0;
+        TopoCusp(k, cusp, f.Phi * RadPerDeg, f.Eps * RadPerDeg, f.RAMC * RadPerDeg);
+        c[k] = static_cast<double>(cusp * DegPerRad);
+    }
+    KeepTopocentricQuadrants(c);
+    for (int k = 1; k <= 6; ++k) c[k + 6] = c[k] + 180.0;
+}
+
+void Placidus(const THouseFrame& f, THouseCusps& c) {
+    const long double A = Sin(f.Phi) * Sin(f.Eps) / (Cos(f.Phi) * Cos(f.Eps));
+    for (int k = 7; k <= 12; ++k) {
+        const long double F = (k - 10) / 3.0L;
+        // The MC (F = 0) does not depend on the semi-arc.
+        const long double x = (k == 10) ? 0.0L : PlacidusSolve(0, f.RAMC, F, A);
+        const long double H = F * x + f.RAMC;
+        c[k] = static_cast<double>(ArcTan2(Sin(H), Cos(f.Eps) * Cos(H)));
+    }
+    for (int k = 7; k <= 12; ++k) c[k - 6] = c[k] + 180.0;
+}
+
+void Regiomontanus(const THouseFrame& f, THouseCusps& c) {
+    for (int k = 1; k <= 12; ++k) c[k] = static_cast<double>(RegiomontanusCusp(f, HouseCircleAngle(k)));
+}
+
+void Campanus(const THouseFrame& f, THouseCusps& c) {
+    for (int k = 1; k <= 12; ++k) {
+        const long double D = HouseCircleAngle(k);
+        const long double Dp = ArcTan2(Cos(f.Phi) * Sin(D), Cos(D));
+        c[k] = static_cast<double>(RegiomontanusCusp(f, Dp));
+    }
+}
+
+void Koch(const THouseFrame& f, THouseCusps& c) {
+    const long double X =
+        ArcSinR(static_cast<double>(TanRatio(f.Phi) * TanRatio(f.Eps) * Sin(f.RAMC))) * DegPerRad;
+    for (int k = 1; k <= 12; ++k) {
+        const long double D = NormMod(360, 30.0 * k + 60.0);
+        long double cf, s;
+        if (D >= 0 && D < 180) {
+            cf = D / 90.0L - 1;
+            s = 1;
+        } else {
+            cf = D / 90.0L - 3;
+            s = -1;
+        }
+        const long double H = f.RAMC + D + cf * X;
+        c[k] = static_cast<double>(
+            ArcTan2(Sin(H), Cos(f.Eps) * Cos(H) - s * Sin(f.Eps) * TanRatio(f.Phi)));
+    }
+}
+
+void EqualFrom(double first, THouseCusps& c) {
+    c[1] = first;
+    for (int k = 2; k <= 12; ++k) c[k] = c[1] + 30.0 * (k - 1);
+}
+
+void EqualFromMC(const THouseFrame& f, THouseCusps& c) {
+    const long double theta = f.SiderealAngle[0];
+    const double mc = NormMod(360, static_cast<double>(ArcTan2(Sin(theta), Cos(f.Eps) * Cos(theta))));
+    for (int k = 1; k <= 12; ++k) c[k] = NormMod(360, mc + 30.0 * (k - 10));
+}
+
+// The East Point for a sidereal angle theta.
+double EastPoint(const THouseFrame& f, long double theta) {
+    return NormMod(360, static_cast<double>(ArcTan2(Cos(theta), -Sin(theta) * Cos(f.Eps))));
+}
+
+void ThirtyFromEastPoint(const THouseFrame& f, THouseCusps& c) {
+    const double E = EastPoint(f, f.SiderealAngle[0]);
+    for (int k = 1; k <= 12; ++k) c[k] = NormMod(360, E + 30.0 * (k - 1));
+}
+
+void TwelveEastPoints(const THouseFrame& f, THouseCusps& c) {
+    for (int k = 1; k <= 12; ++k) c[k] = EastPoint(f, f.SiderealAngle[static_cast<std::size_t>(k - 1)]);
+}
+
+void Morinus(const THouseFrame& f, THouseCusps& c) {
+    for (int k = 1; k <= 12; ++k) {
+        const long double a = f.RAMC + HouseCircleAngle(k);
+        c[k] = static_cast<double>(ArcTan2(Cos(f.Eps) * Sin(a), Cos(a)));
+    }
+}
+
+void WholeSign(const THouseFrame& f, THouseCusps& c) {
+    const long double asc = Ascendant(f);
+    EqualFrom(30.0 * static_cast<double>(Trunc(asc / 30.0L)), c);
+}
+
+}  // namespace
+
+double HouseCircleAngle(int K) { return 30.0 * K + 60.0; }
+
+long double PlacidusSolve(long double X0, long double RAMC, long double F, long double A) {
+    auto g = [&](long double x) { return A * Sin(F * x + RAMC) + Cos(x); };
+    long double x = X0, s = 10, p = 1;
+    // g at x is carried from pass to pass: x only ever moves to the point
+    // where g was just taken.
+    long double g1 = g(x);
+    for (int pass = 0; (p > 0 || s > 0.0005L) && pass < PlacidusMaxPasses; ++pass) {
+        const long double g2 = g(x + s);
+        p = g1 * g2;
+        if (p < 0) {
+            s = s / 2;
+        } else {
+            x = x + s;
+            g1 = g2;
+        }
+    }
+    return x;
+}
+
+void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, long double RAMC) {
+    const long double se = sinl(Obliquity), ce = cosl(Obliquity);
+    const long double sr = sinl(RAMC), cr = cosl(RAMC);
+    const long double sp = sinl(Latitude), cp = cosl(Latitude);
+    const long double Q[3] = {-se * cr, se * sr, ce};
+    const long double Z[3] = {0, -cp, sp};
+    const long double V[3] = {-sr, -cr, 0};
+    const long double W[3] = {ce * cr, -ce * sr, se};
+    const long double t = sp / cp * (1 - (K - 1) / 3.0L);
+    const long double n = sqrtl(t * t + 1);
+    const long double a = (K - 1) * 0.5235987755982989L;
+    const long double P[3] = {sinl(a) / n, -cosl(a) / n, t / n};
+    long double C[3] = {Q[1] * P[2] - Q[2] * P[1], Q[2] * P[0] - Q[0] * P[2], Q[0] * P[1] - Q[1] * P[0]};
+    const bool flip = (K == 1) ? (C[0] < 0) : (C[0] * Z[0] + C[1] * Z[1] + C[2] * Z[2] > 0);
+    if (flip) {
+        for (auto& v : C) v = -v;
+    }
+    const long double cw = C[0] * W[0] + C[1] * W[1] + C[2] * W[2];
+    const long double cv = C[0] * V[0] + C[1] * V[1] + C[2] * V[2];
+    Cusp = ArcTan2Rad(static_cast<double>(cw), static_cast<double>(cv));
+}
+
+THouseCusps HouseCuspsFor(int S, const THouseFrame& f) {
+    THouseCusps c;
+    switch (S) {
+        case 0: TopocentricHouses(f, c); break;
+        case 1: Placidus(f, c); break;
+        case 2: Regiomontanus(f, c); break;
+        case 3: Campanus(f, c); break;
+        case 4: Koch(f, c); break;
+        case 5: EqualFrom(static_cast<double>(Ascendant(f)), c); break;
+        case 6: EqualFromMC(f, c); break;
+        case 7: EqualFrom(f.SunLon, c); break;
+        case 8: ThirtyFromEastPoint(f, c); break;
+        case 9: TwelveEastPoints(f, c); break;
+        case 10: Morinus(f, c); break;
+        case 11: WholeSign(f, c); break;
+        default: break;  // no such system: the cusps stay 0
+    }
+    return c;
+}
+
+bool QuadrantSystemsFail(long double Phi, long double Eps) {
+    const long double A = TanRatio(Phi) * TanRatio(Eps);
+    return !(fabsl(A) < 1.0L);
+}
+
+int EffectiveHouseSystem(int S, double PackedLatitude, long double Phi, long double Eps) {
+    const bool quadrant = S >= 0 && S <= 4;
+    if (std::fabs(PackedLatitude) > PolarLimit && quadrant) {
+        switch (PolarHouseMode) {
+            case 0:
+                AskPolarHouseSystem();
+                S = HouseSystem;
+                break;
+            case 1: S = 9; break;
+            default: break;
+        }
+    }
+    // Where |tan phi tan eps| >= 1 a quadrant system has no cusps at all.
+    if (S >= 0 && S <= 4 && QuadrantSystemsFail(Phi, Eps)) S = 9;
+    return S;
+}
+
+void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Longitude,
+                double Latitude) {
+    THouseFrame f;
+    f.RAMC = 15.0L * LocalSiderealTime(T, 0) + Longitude;
+    f.Eps = Obliquity(T);
+    f.Phi = atanl(tanl(Latitude * RadPerDeg)) / RadPerDeg;
+    f.SunLon = Chart.GeoLon[0];
+    const int S = EffectiveHouseSystem(HouseSystem, Chart.Header.Latitude, f.Phi, f.Eps);
+    // "30-EP" and "1 DAY - 12 EP" take the chart's moment T, so that the run
+    // 40 seconds later sees its own sidereal time.
+    const double headerLongitude = PackedToDec(Chart.Header.Longitude);
+    for (int k = 1; k <= 12; ++k) {
+        const double Tk = T + (1 - 1 / TropicalYearDays) * OneDayT * (k - 1) / 12;
+        f.SiderealAngle[static_cast<std::size_t>(k - 1)] = 15.0L * LocalSiderealTime(Tk, headerLongitude);
+    }
+    Cusps = HouseCuspsFor(S, f);
+}
+
+}  // namespace natal

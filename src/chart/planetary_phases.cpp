@@ -1,0 +1,60 @@
+// Planetary phases from the Sun-Earth-planet triangle.
+
+#include "chart/planetary_phases.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundations/angles.h"
+#include "rtl/numbers.h"
+
+namespace natal {
+
+namespace {
+constexpr long double DegPerRad = 57.29577951308232L;
+}
+
+int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double HelioDist,
+               double SunGeoLon, double EarthHelioLon, double EarthHelioDist, double& Angle) {
+    Angle = NoValue;
+    long double angle;
+    if (Body == 1) {
+        if (GeoLon == NoValue || SunGeoLon == NoValue) return -1;
+        angle = NormMod(360, GeoLon - SunGeoLon);
+    } else if (Body >= 2 && Body <= 9) {
+        if (HelioLon == NoValue || HelioDist == NoValue || EarthHelioLon == NoValue ||
+            EarthHelioDist == NoValue)
+            return -1;
+        long double a = static_cast<long double>(HelioDist) * CosD(HelioLat);
+        long double b = EarthHelioDist;
+        long double d;
+        if (Body <= 3) {
+            d = NormMod(360, HelioLon - EarthHelioLon);
+        } else {
+            std::swap(a, b);
+            d = NormMod(360, EarthHelioLon - HelioLon);
+        }
+        const long double D = CheckedSqrt(a * a + b * b - 2 * a * b * CosD(static_cast<double>(d)));
+        angle = d + DegPerRad * CheckedArcSin(CheckedDiv(SinD(static_cast<double>(d)) * a, D));
+    } else {
+        return -1;
+    }
+    Angle = NormMod(360, static_cast<double>(angle));
+    return std::min(8, static_cast<int>(Trunc(Angle / 45.0L)) + 1);
+}
+
+void CalcPhases(TChartData& Chart) {
+    Chart.Phase[0] = 0;
+    for (int i = 1; i <= 9; ++i) {
+        Chart.Phase[i] = NoValue;
+        if (i >= 2 && Chart.HelioLon[i] == NoValue) continue;
+        double angle;
+        const double helioLat = (i >= 2) ? Chart.HelioLat[i] : 0.0;
+        const double helioDist = (i >= 2) ? Chart.HelioDist[i] : NoValue;
+        if (PhaseAngle(i, Chart.GeoLon[i], Chart.HelioLon[i], helioLat, helioDist, Chart.GeoLon[0],
+                       Chart.HelioLon[0], Chart.HelioDist[0], angle) != -1)
+            Chart.Phase[i] = angle;
+    }
+}
+
+}  // namespace natal
