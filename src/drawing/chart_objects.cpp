@@ -1,0 +1,280 @@
+#include "drawing/chart_objects.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "drawing/glyph_spreading.h"
+#include "drawing/house_warp.h"
+#include "drawing/object_glyphs.h"
+#include "foundations/angles.h"
+#include "foundations/glyph_tables.h"
+#include "foundations/position_format.h"
+#include "foundations/settings.h"
+#include "foundations/string_helpers.h"
+#include "rtl/numbers.h"
+
+namespace natal {
+
+namespace {
+
+constexpr std::size_t kMaxLabelLength = 24;
+
+bool IsAngularCusp(int i) { return i == 18 || i == 21 || i == 24 || i == 27; }
+
+TBodySet CuspSet() {
+    TBodySet s;
+    for (int i = FirstCuspBody; i <= LastCuspBody; ++i) s.set(i);
+    return s;
+}
+
+}  // namespace
+
+void DrawPointer(TDrawContext& Ctx, const TCentre& Centre, const TChartStyle& Style,
+                 std::int32_t RA, std::int32_t RB, double Rotation, double Lon, TColor Colour,
+                 std::int32_t Width) {
+    SetPen(Ctx, psSolid, Width, Colour);
+    const TPoint a = WheelPoint(Ctx, Centre, Style, RA, Rotation, Lon);
+    const TPoint b = WheelPoint(Ctx, Centre, Style, RB, Rotation, Lon);
+    DrawLine(Ctx, a.X, a.Y, b.X, b.Y);
+}
+
+void DrawPositionDot(TDrawContext& Ctx, const TCentre& Centre, const TChartStyle& Style,
+                     std::int32_t R, double Rotation, double Lon) {
+    if (R <= 5) return;
+    std::int32_t h = 0;
+    if (Centre.Radius > 300) h = 3;
+    else if (Centre.Radius > 150) h = 2;
+    else return;
+    const TPoint p = WheelPoint(Ctx, Centre, Style, R, Rotation, Lon);
+    TCanvas& canvas = *Ctx.Canvas;
+    canvas.brush.colour = 0x00FFFF;  // yellow, red rim, on every device
+    canvas.pen.colour = 0x0000FF;
+    canvas.Ellipse(p.X - h, p.Y - h, p.X + h, p.Y + h);
+    canvas.backgroundMode = bkTransparent;
+}
+
+ShortString PositionLabel(std::int32_t Format, int Chart, double Lon) {
+    const double v = Chart == 1 ? Lon + ZodiacEpsilon : Lon;
+    ShortString text, label;
+    switch (Format) {
+        case 1:
+            FormatPackedNumber(0, text, NormMod(30, v));
+            StripBlanks(text, label);
+            break;
+        case 2:
+            FormatPackedNumber(0, text, NormMod(30, v));
+            StripBlanks(text + "\xB0", label);
+            break;
+        case 3: {
+            FormatPackedNumber(2, text, NormMod(30, v));
+            StripBlanks(text + "'", label);
+            const auto dot = label.find('.');
+            if (dot != ShortString::npos) label[dot] = '\xB0';
+            break;
+        }
+        case 4: case 5: case 6:
+            FormatZodiacGlyph(static_cast<std::uint8_t>(Format), label,
+                              Chart == 1 ? NormMod(360, v) : Lon);
+            break;
+        default: break;
+    }
+    return CutTo(label, kMaxLabelLength);
+}
+
+namespace {
+
+// Everything one chart's objects share within a DrawObjects call.
+struct ObjectPass {
+    TDrawContext& Ctx;
+    const TCentre& Centre;
+    const TChartStyle& Style;
+    double Rotation;
+    const TGlyphIndexTable& GlyphIndexTable;
+    bool ShowBoxes;
+    bool AutoSide;
+    bool SecondOn;
+    const TChartObjects& ChartA;  // chart 1, whose cusps the cusp labels compare
+};
+
+// The label of object i of chart k after the cusp rules.
+ShortString ObjectLabel(const ObjectPass& P, int k, int i, double lambda) {
+    const TChartStyle& st = P.Style;
+    ShortString label = PositionLabel(st.Position_Pointer_Format, k, lambda);
+    if (!IsCuspBody(i)) return label;
+
+    auto sharedSignMark = [&]() {
+        const int next = i == LastCuspBody ? FirstCuspBody : i + 1;
+        const double here = P.ChartA.Values[i], there = P.ChartA.Values[next];
+        if (MarkSharedSignCusps && here != NoValue && there != NoValue &&
+            SignOf(NormMod(360, here)) == SignOf(NormMod(360, there))) {
+            label = CutTo(label + "(" + "H" + ")", kMaxLabelLength);
+        }
+    };
+    const bool ascOrDsc = (i == 18 || i == 24) && AscLeft;
+    if (st.Style == 0) {
+        if (k == 1 && !P.SecondOn) sharedSignMark();
+    } else if (st.Style == 1) {
+        if (k == 1) {
+            if (ascOrDsc) FormatPosGlyph(P.SecondOn ? 5 : 6, label, lambda);
+            else FormatZodiacGlyph(5, label, lambda);
+            label = CutTo(label, kMaxLabelLength);
+            if (!P.SecondOn) sharedSignMark();
+        } else {
+            FormatZodiacGlyph(4, label, lambda);
+        }
+    }
+    return label;
+}
+
+void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
+                   double lift) {
+    TDrawContext& Ctx = P.Ctx;
+    const TChartStyle& st = P.Style;
+    const double lambda = C.Values[i];
+    const double D = WarpLongitude(Ctx, lambda);
+    const bool chart1 = k == 1;
+
+    // Pointer lines at the true display place.
+    auto pointer = [&](std::int32_t ra, std::int32_t rb, TColor colour, std::int32_t width) {
+        DrawPointer(Ctx, P.Centre, st, ra, rb, P.Rotation, D, colour, width);
+    };
+    const TChartPalette& pal = ChartPalette;
+    if (IsAngularCusp(i)) {
+        if (chart1) pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Card_Cusp_Chart1, 2);
+        else pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 2);
+    } else if (IsCuspBody(i) || chart1) {
+        if (chart1) pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Planets_Metka_Chart1, 1);
+        else pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
+    } else {
+        pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
+        pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
+    }
+
+    DrawPositionDot(Ctx, P.Centre, st, chart1 ? Ctx.ObjR1[i] : Ctx.ObjR5[i], P.Rotation, D);
+
+    const ShortString label = ObjectLabel(P, k, i, lambda);
+    const ShortString retro =
+        (i < MainBodyCount && C.Speeds[i] != NoValue && C.Speeds[i] < 0) ? "#" : "";
+
+    const int row = P.GlyphIndexTable[i];
+    if (row < 0 || row >= BodyCount) return;  // no glyph record for this object
+    const TGlyphRec& g = ObjectGlyphs[row];
+    TGlyphSpec glyph{ObjectGlyphChars[row], g.FontName,
+                     GlyphPixelSize(Ctx, TruncInt(static_cast<Extended>(g.Size) *
+                                                  st.Scale_For_Planets_Size / 100),
+                                    P.Centre.Radius),
+                     g.Color, g.Style};
+    const std::int32_t R = static_cast<std::int32_t>(
+        RoundInt(static_cast<Extended>(st.RMax) * lift / P.Centre.Radius) +
+        static_cast<std::int64_t>(chart1 ? Ctx.Radix_R[i] : Ctx.Trans_R[i]));
+    const TWheelPlace place{R, P.Rotation, D + shift};
+    TPoint& pos = Ctx.GlyphPos[k][i];
+    TGlyphSize& box = Ctx.GlyphSize[k][i];
+    std::uint8_t& side = Ctx.LabelSide[k][i];
+    std::uint8_t& below = Ctx.LabelBelow[k][i];
+
+    const bool cusp = IsCuspBody(i);
+    switch (st.Radial_Font_Presentation) {
+        case 0:
+            if (!chart1 && cusp) glyph.FontStyle |= fsUnderline;
+            DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label, retro,
+                            side, below, P.AutoSide);
+            break;
+        case 1:
+            if (!cusp) {
+                DrawObjectGlyphRadial(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes,
+                                      retro, lambda);
+            } else {
+                if (chart1) {
+                    if (st.Draw_House_Coil == 1) glyph.Ch = 0;  // only the label shows
+                } else {
+                    glyph.FontStyle |= fsUnderline;
+                }
+                DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label,
+                                retro, side, below, P.AutoSide);
+            }
+            break;
+        default: break;  // pointers and dots only
+    }
+}
+
+void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::int32_t gsize) {
+    TDrawContext& Ctx = P.Ctx;
+    const TChartStyle& st = P.Style;
+    const std::int32_t radius = P.Centre.Radius;
+
+    // The glyph arc W: the angle a planet glyph spans at the planet glyph radius.
+    const std::int32_t planetR = k == 1 ? st.Radix_R_PLanets : st.Trans_R_PLanets;
+    double W = 0.0;
+    if (planetR != 0) {
+        const Extended factor = 27.0L / 34.0L * GlyphArcFactor * 180.0L / std::numbers::pi_v<Extended>;
+        const Extended w = gsize * factor * st.Scale_For_Planets_Size / radius * st.RMax / planetR / 100;
+        W = std::isfinite(static_cast<double>(w)) && std::fabs(static_cast<double>(w)) <= 1e7
+                ? static_cast<double>(w)
+                : 0.0;
+    }
+    const double S = static_cast<double>(gsize * (st.Scale_For_Planets_Size * static_cast<Extended>(LevelStepFactor) / 100));
+
+    TBodyValues disp{}, shift{}, lift{};
+    const TBodySet cusps = CuspSet();
+    WarpPositions(Ctx, C.Values, disp);
+    switch (st.Radial_Font_Presentation) {
+        case 0: SpreadGlyphs(disp, C.Flags, 0.8 * W, S, cusps, shift, lift); break;
+        case 1: RelaxGlyphs(disp, C.Flags, cusps, 0.8 * W, shift); break;
+        default: break;
+    }
+
+    for (int i = 0; i < BodyCount; ++i) {
+        if (C.Flags[i] == 0 || C.Values[i] == NoValue) continue;
+        DrawOneObject(P, k, C, i, shift[i], lift[i]);
+    }
+}
+
+void DrawHouseNumbers(const ObjectPass& P) {
+    TDrawContext& Ctx = P.Ctx;
+    const TChartStyle& st = P.Style;
+    const TBodyValues& values = P.ChartA.Values;
+    TCanvas& canvas = *Ctx.Canvas;
+    canvas.pen.colour = clBlack;
+    if (st.House_Coil_R1 != 0) {
+        const Extended r = static_cast<Extended>(st.House_Coil_R1) * P.Centre.Radius / st.RMax;
+        DrawEllipseOutline(Ctx, P.Centre.CX, P.Centre.CY, RoundInt(r),
+                           RoundInt(r * Ctx.AspectX / Ctx.AspectY));
+    }
+    const std::int32_t R = static_cast<std::int32_t>(
+        (static_cast<std::int64_t>(st.House_Coil_R1) + st.R1) / 2);
+    for (int h = 1; h <= 12; ++h) {
+        const int next = h == 12 ? 1 : h + 1;
+        const TGlyphRec& g = ObjectGlyphs[17 + h];
+        const TGlyphSpec glyph{g.CharCode, g.FontName, Ctx.LabelSize, g.Color, g.Style};
+        const double lon = WarpLongitude(Ctx, MidPoint(values[17 + h], values[17 + next]));
+        TPoint pos;
+        TGlyphSize box;
+        std::uint8_t side = 0, below = 0;
+        DrawObjectGlyph(Ctx, glyph, P.Centre, st, {R, P.Rotation, lon}, pos, box, false, "", "",
+                        side, below, false);
+    }
+}
+
+}  // namespace
+
+void DrawObjects(TDrawContext& Ctx, bool FirstOn, const TChartObjects& ChartA, bool SecondOn,
+                 const TChartObjects& ChartB, const TCentre& Centre, const TChartStyle& Style,
+                 double Rotation, const TGlyphIndexTable& GlyphIndexTable, bool ShowBoxes,
+                 bool AutoSide) {
+    if (Centre.Radius == 0) return;
+    const std::int32_t gsize = GlyphPixelSize(Ctx, ObjectGlyphs[0].Size, Centre.Radius);
+    Ctx.LabelSize = TruncInt(static_cast<Extended>(gsize) * Style.Scale_For_Planets_Size *
+                             static_cast<Extended>(LabelSizeFactor) * Ctx.AspectX / Ctx.AspectY / 100);
+    for (int k = 1; k <= 2; ++k) Ctx.GlyphPos[k].fill(TPoint{});
+    Ctx.Canvas->backgroundMode = bkTransparent;
+
+    const ObjectPass pass{Ctx, Centre, Style, Rotation, GlyphIndexTable, ShowBoxes, AutoSide,
+                          SecondOn, ChartA};
+    if (FirstOn) DrawChartObjects(pass, 1, ChartA, gsize);
+    if (SecondOn) DrawChartObjects(pass, 2, ChartB, gsize);
+
+    if (Style.Draw_House_Coil == 1 && ArrayHasCusps(ChartA.Values)) DrawHouseNumbers(pass);
+}
+
+}  // namespace natal

@@ -1,0 +1,93 @@
+#pragma once
+// One glyph of the symbol font at a place on the wheel, and an object's glyph
+// with its position label and retrograde mark in the two label layouts: the
+// standard layout (label beside the glyph) and the radial layout (the label's
+// parts stepped from the glyph toward the centre along the object's ray).
+// Also the two text routines of the object drawing.
+
+#include <cstdint>
+
+#include "drawing/chart_style.h"
+#include "drawing/draw_context.h"
+#include "foundations/colors.h"
+#include "foundations/graphics_styles.h"
+#include "rtl/short_string.h"
+
+namespace natal {
+
+// How a glyph is written: its character (0: none), font, size in pixels,
+// colour and font style.
+struct TGlyphSpec {
+    std::uint16_t Ch = 0;
+    ShortString FontName;
+    std::int32_t Size = 0;
+    TColor Colour = 0;
+    TFontStyles FontStyle = 0;
+};
+
+// A place on the wheel: a style radius and a display longitude on a wheel
+// turned by Rotation.
+struct TWheelPlace {
+    std::int32_t R = 0;
+    double Rotation = 0.0;
+    double Lon = 0.0;
+};
+
+// The font style of the numbers of the radial layout.
+inline constexpr TFontStyles RadialNumberStyle = fsBold;
+
+// The label separator: a label holding it is drawn as lines.
+inline constexpr char LabelSeparator = '\x01';
+
+// The one-byte text of a glyph character.
+ShortString GlyphText(std::uint16_t Ch);
+
+// The font height of a glyph size on the device: Trunc(Size * AspectX / AspectY).
+std::int32_t GlyphFontHeight(const TDrawContext& Ctx, std::int32_t Size);
+
+// The screen angle in [0, 360) of a place: below 90 or above 270 is the right
+// half of the wheel, above 180 the lower half.
+double PlaceAngle(const TWheelPlace& Place);
+
+// The glyph centred on the place.
+void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+                    const TChartStyle& Style, const TWheelPlace& Place);
+
+// The standard layout. Pos and Box receive the glyph's top-left corner and
+// size. With AutoSide, Side (0 label left of the glyph, 1 right) and Below
+// (1 lowered label) follow the glyph's place; otherwise they are used as they
+// come in. A label may hold separators; a retrograde mark goes to the
+// glyph's right edge. Glyph.Ch 0 draws only label and mark.
+void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+                     const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
+                     TGlyphSize& Box, bool ShowBox, const ShortString& Label,
+                     const ShortString& RetroMark, std::uint8_t& Side, std::uint8_t& Below,
+                     bool AutoSide);
+
+// The radial layout: the label parts of the position Value chosen by the
+// style's Position_Pointer_Format, then the retrograde mark, inward along the ray.
+void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+                           const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
+                           TGlyphSize& Box, bool ShowBox, const ShortString& RetroMark,
+                           double Value);
+
+// The position text with the sign glyph, kinds 0..6 (5 and 6 in two lines
+// with the minutes below); any other kind leaves Text as it was.
+void FormatPosGlyph(std::uint8_t Kind, ShortString& Text, double Value);
+
+// Source without its blanks, at most the first 20 of the remaining characters.
+void StripBlanks(const ShortString& Source, ShortString& Dest);
+
+// Degrees, minutes and sign of a zodiac position as the labels show it: v :=
+// Value + ZodiacEpsilon (at most 360); D and M the truncated degrees and
+// minutes within the sign; RoundedD and RoundedM the minutes rounded (31
+// seconds and more), 60 carrying into the degrees, which may so reach 30.
+struct TZodiacParts {
+    std::int32_t D = 0;
+    std::int32_t RoundedD = 0;
+    std::int32_t RoundedM = 0;
+    std::uint8_t Sign = 1;
+};
+TZodiacParts SplitZodiacPosition(double Value);
+
+}  // namespace natal

@@ -1,0 +1,137 @@
+#include "drawing/wheel.h"
+
+#include "drawing/house_warp.h"
+#include "drawing/linear_chart.h"
+#include "drawing/zodiac_ring.h"
+#include "foundations/angles.h"
+#include "foundations/glyph_tables.h"
+#include "foundations/settings.h"
+
+namespace natal {
+
+namespace {
+
+constexpr std::int32_t kInMundo = 7;
+constexpr std::int32_t kHelio = 4;
+
+bool IsWheelType(std::int32_t CoordType) { return !IsLatitudeType(CoordType); }
+
+// The working flags and values of one chart: bodies without a value in the
+// coordinate type are hidden.
+void PrepareChart(const TChartPositions& Chart, const TBodyFlags& Flags, std::int32_t CoordType,
+                  std::int32_t Harmonic, TBodyFlags& WorkFlags, TBodyValues& Values) {
+    WorkFlags = Flags;
+    for (int i = 0; i < BodyCount; ++i) {
+        if (PositionsValue(Chart, CoordType, i) == NoValue) {
+            WorkFlags[i] = 0;
+            Values[i] = NoValue;
+        }
+    }
+    HarmonicPositions(Chart, WorkFlags, CoordType, Harmonic, Values);
+}
+
+TSignGlyphTable SignTableFor(std::int32_t CoordType) {
+    TSignGlyphTable table;
+    for (int i = 1; i <= 12; ++i) {
+        // The In Mundo band shows the house glyphs in place of the signs.
+        table[i] = CoordType == kInMundo ? ObjectGlyphs[17 + i] : SignGlyphs[i];
+    }
+    return table;
+}
+
+}  // namespace
+
+const TChartStyle& WheelStyleFor(std::int32_t CoordType, bool SecondOn) {
+    if (CoordType == kInMundo) return SecondOn ? InMundoSecondStyle : InMundoStyle;
+    return SecondOn ? SecondWheelStyle : ChartStyle;
+}
+
+void DrawChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, std::int32_t CoordType,
+               std::int32_t Harmonic, const TChartPositions& ChartA, const TBodyFlags& FlagsA,
+               bool SecondOn, const TChartPositions& ChartB, const TBodyFlags& FlagsB,
+               TAsp_List* AspList, const TGlyphIndexTable& GlyphIndexTable,
+               const std::array<std::int16_t, BodyCount>& /*SignOrder: not read*/, bool Colours,
+               TColor BackColor, TDrawParts Parts, bool ShowBoxes, bool AutoSide,
+               const TMainBodyValues& SpeedsA, const TMainBodyValues& SpeedsB,
+               const TAspectOwner* AspectOwner, std::uint8_t AspectMode) {
+    Ctx.CoordType = CoordType;
+    Ctx.Harmonic = Harmonic;
+
+    TBodyFlags flagsA{}, flagsB{};
+    TBodyValues valuesA{}, valuesB{};
+    PrepareChart(ChartA, FlagsA, CoordType, Harmonic, flagsA, valuesA);
+    PrepareChart(ChartB, FlagsB, CoordType, Harmonic, flagsB, valuesB);
+
+    if (IsWheelType(CoordType)) {
+        // Heliocentric bodies have no retrograde motion to mark.
+        const TMainBodyValues& speedsA = CoordType == kHelio ? BlankValues : SpeedsA;
+        const TMainBodyValues& speedsB = CoordType == kHelio ? BlankValues : SpeedsB;
+        DrawWheel(Ctx, Canvas, Rect, valuesA, flagsA, SecondOn, valuesB, flagsB, AspList,
+                  GlyphIndexTable, Colours, BackColor, Parts, ShowBoxes, AutoSide, speedsA,
+                  speedsB, AspectOwner, AspectMode);
+    } else {
+        DrawLinearChart(Ctx, Canvas, Rect, valuesA, flagsA, SecondOn, valuesB, flagsB,
+                        GlyphIndexTable);
+    }
+}
+
+void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBodyValues& ValuesA,
+               const TBodyFlags& FlagsA, bool SecondOn, const TBodyValues& ValuesB,
+               const TBodyFlags& FlagsB, TAsp_List* AspList,
+               const TGlyphIndexTable& GlyphIndexTable, bool Colours, TColor BackColor,
+               TDrawParts Parts, bool ShowBoxes, bool AutoSide, const TMainBodyValues& SpeedsA,
+               const TMainBodyValues& SpeedsB, const TAspectOwner* AspectOwner,
+               std::uint8_t AspectMode) {
+    Ctx.Canvas = &Canvas;
+    Canvas.pen.colour = clBlack;
+    Canvas.pen.width = 1;
+    Ctx.BackColor = BackColor;
+    Canvas.brush.colour = BackColor;
+
+    const TChartStyle& style = WheelStyleFor(Ctx.CoordType, SecondOn);
+    if (style.RMax == 0) return;  // no wheel geometry: nothing is drawn
+    SetObjectRadii(Ctx, style);
+    if (!WheelGeometryUsable(Ctx, style)) return;
+    SetHouseWarp(Ctx, ValuesA, style);
+
+    // Centre and radius: as large as fits the rectangle, measured in device aspect.
+    std::int32_t CX = (Rect.Right - Rect.Left) / 2;
+    std::int32_t CY = (Rect.Bottom - Rect.Top) / 2;
+    std::int32_t Radius = CX;
+    if (static_cast<std::int64_t>(CX) * Ctx.AspectX / Ctx.AspectY > CY) {
+        Radius = static_cast<std::int32_t>(static_cast<std::int64_t>(CY) * Ctx.AspectY / Ctx.AspectX);
+    }
+    Ctx.CX = CX + Rect.Left;
+    Ctx.CY = CY + Rect.Top;
+    Ctx.Radius = Radius;
+
+    double rotation = FlagsA[18] != 0 && AscLeft ? WarpLongitude(Ctx, ValuesA[18])
+                                                 : WarpLongitude(Ctx, 0);
+    if (DirIndex == 0) rotation = 180 - rotation;  // a mirrored wheel
+    Ctx.Rotation = rotation;
+
+    const TSignGlyphTable signTable = SignTableFor(Ctx.CoordType);
+    Ctx.Style = style;
+    const TChartStyle& st = Ctx.Style;
+    const TCentre centre = Ctx.Centre();
+
+    TSignSet intercepted;
+    const bool hasCusps = ArrayHasCusps(ValuesA);
+    if (MarkIntercepted && !SecondOn && hasCusps) {
+        for (int i = 1; i <= 12; ++i) intercepted.set(i);
+        for (int h = 1; h <= 12; ++h) intercepted.reset(SignOf(ValuesA[17 + h]));
+    }
+
+    if (HasDrawPart(Parts, dpRings)) {
+        DrawZodiacRing(Ctx, centre, rotation, st, signTable, Colours, hasCusps, ValuesA,
+                       intercepted);
+    }
+    if (HasDrawPart(Parts, dpObjects)) {
+        DrawObjects(Ctx, true, {ValuesA, SpeedsA, FlagsA}, SecondOn, {ValuesB, SpeedsB, FlagsB},
+                    centre, st, rotation, GlyphIndexTable, ShowBoxes, AutoSide);
+        DrawAspects(Ctx, ValuesA, ValuesB, AspList, centre, st, rotation, AspectOwner,
+                    AllAspectKinds(), AspectMode);
+    }
+}
+
+}  // namespace natal
