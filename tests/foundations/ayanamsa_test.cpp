@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
@@ -119,6 +124,23 @@ TEST_F(AyanamsaTest, IndexOutsideTheColumnsIsRefused) {
     EXPECT_THROW(Ayanamsa(1.0), std::out_of_range);
     AyanamsaIndex = -1;
     EXPECT_THROW(Ayanamsa(1.0), std::out_of_range);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(AyanamsaTest, CommittedTableIsWhatTheGeneratorWrites) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not installed";
+    const std::string source = NATAL_SOURCE_DIR;
+    const std::string generated = ::testing::TempDir() + "ayanamsa_table_regenerated.cpp";
+    const std::string command = "python3 '" + source + "/tools/ayanamsa/make_table.py' '" + generated + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(FileText(generated), FileText(source + "/src/foundations/ayanamsa_table.cpp"));
+    std::remove(generated.c_str());
 }
 
 }  // namespace
