@@ -1,0 +1,120 @@
+// Every zone of zone.tab, every day from 1850 to 2100: the zone the generated
+// rule gives at noon, read back by the atlas reader, against the C library's
+// localtime_r on the same zone files. One test per zone, so that ctest runs
+// them side by side.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "atlas/zone_rules.h"
+#include "civil_days.h"
+#include "foundations/calendar.h"
+#include "foundations/sexagesimal.h"
+#include "inputs.h"
+#include "noon_rule.h"
+#include "zone_history.h"
+#include "atlas_builder.h"
+
+namespace natal::atlasgen {
+
+// Test names and messages show the zone.
+void PrintTo(const ZoneTabEntry& entry, std::ostream* out) { *out << entry.Zone; }
+
+namespace {
+
+const std::string ZoneinfoDir = "/usr/share/zoneinfo";
+
+std::vector<ZoneTabEntry> ZoneTabZones() {
+    try {
+        return ReadZoneTab(ZoneinfoDir + "/zone.tab");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// Seconds of a packed zone value, to the second.
+int PackedSeconds(double packed) {
+    const double magnitude = std::fabs(packed);
+    const int total = static_cast<int>(std::lround(PackedToDec(magnitude) * 3600.0));
+    return packed < 0 ? -total : total;
+}
+
+struct NoonOffsets {
+    int First = 0, Second = 0;  // equal unless noon falls in a gap
+    bool LocalMean = false;
+    bool DayMissing = false;    // the calendar day did not exist there
+};
+
+struct ZoneClock {
+    explicit ZoneClock(const std::string& zone) {
+        setenv("TZ", (":" + zone).c_str(), 1);
+        tzset();
+    }
+    std::tm At(int64_t instant) const {
+        std::tm parts{};
+        const time_t t = static_cast<time_t>(instant);
+        localtime_r(&t, &parts);
+        return parts;
+    }
+    NoonOffsets NoonOf(int64_t day, int guess) const {
+        const int64_t noon = day * SecondsPerDay + 12 * 3600;
+        const std::tm a = At(noon - guess);
+        const std::tm b = At(noon - a.tm_gmtoff);
+        NoonOffsets result;
+        result.First = static_cast<int>(a.tm_gmtoff);
+        result.Second = static_cast<int>(b.tm_gmtoff);
+        const std::tm& settled = a.tm_gmtoff == b.tm_gmtoff ? a : b;
+        result.LocalMean = std::string(settled.tm_zone ? settled.tm_zone : "") == "LMT";
+        const CivilDate date = CivilFromDays(day);
+        result.DayMissing = settled.tm_mday != date.Day || settled.tm_mon + 1 != date.Month;
+        return result;
+    }
+};
+
+class ZoneSweep : public ::testing::TestWithParam<ZoneTabEntry> {};
+
+TEST_P(ZoneSweep, NoonZoneOfEveryDayMatchesTheCLibrary) {
+    const ZoneTabEntry& zone = GetParam();
+    const ZoneHistory history = ReadZoneFile(ZoneinfoDir + "/" + zone.Zone, 2100);
+    const ZoneRule rule = RuleOfZone(history);
+    const double longitude = static_cast<double>(DecToPacked(zone.Longitude));
+    const int localMean = PackedSeconds(static_cast<double>(DecToPacked(zone.Longitude / 15.0)));
+    std::vector<ZoneRuleEntry> entries;
+    ASSERT_TRUE(ParseZoneRule(rule.Rule, longitude, entries)) << rule.Rule.substr(0, 200);
+
+    const ZoneClock clock(zone.Zone);
+    int guess = 0, mismatches = 0, accepted = 0;
+    for (int64_t day = DaysFromCivil(1850, 1, 1); day <= DaysFromCivil(2100, 12, 31); ++day) {
+        const CivilDate date = CivilFromDays(day);
+        const double T = CalendarToT(date.Year, date.Month, date.Day, 12.0);
+        const double packed = day % 97 == 0 ? ZoneAtDate(rule.Rule, longitude, T) : ZoneOfEntries(entries, T);
+        const int ours = PackedSeconds(packed);
+        const NoonOffsets expected = clock.NoonOf(day, guess);
+        guess = expected.Second;
+        if (expected.DayMissing || expected.First != expected.Second) {
+            ++accepted;  // noon in a gap, or no such day: either answer will do
+            continue;
+        }
+        const int want = expected.LocalMean ? localMean : expected.First;
+        if (std::abs(ours - want) > 30) {
+            if (++mismatches <= 5)
+                ADD_FAILURE() << zone.Zone << " " << date.Year << "-" << date.Month << "-" << date.Day << ": rule "
+                              << ours << " s, C library " << expected.First << " s"
+                              << (expected.LocalMean ? " (local mean time)" : "");
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << zone.Zone << ", days accepted either way: " << accepted;
+}
+
+std::string ZoneTestName(const ::testing::TestParamInfo<ZoneTabEntry>& info) {
+    std::string name;
+    for (char c : info.param.Zone) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoneTab, ZoneSweep, ::testing::ValuesIn(ZoneTabZones()), ZoneTestName);
+
+}  // namespace
+}  // namespace natal::atlasgen
