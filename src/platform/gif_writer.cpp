@@ -47,7 +47,7 @@ std::uint8_t WebPaletteIndex(Colour c) {
 
 Colour WebPaletteColour(std::uint8_t index) {
     const int r = index / 36, g = (index / 6) % 6, b = index % 6;
-    return RgbColour(51 * r, 51 * g, 51 * b);
+    return RGBColor(static_cast<std::uint8_t>(51 * r), static_cast<std::uint8_t>(51 * g), static_cast<std::uint8_t>(51 * b));
 }
 
 std::vector<std::uint8_t> EncodeGif(const Bitmap& bitmap) {

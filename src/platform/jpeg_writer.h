@@ -14,4 +14,8 @@ inline constexpr int kJpegQuality = 95;
 // The JPEG file's bytes; a failure throws natal::EInOutError.
 std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality = kJpegQuality);
 
+// The same for rows of 0x00RRGGBB words, `width` words apart.
+std::vector<std::uint8_t> EncodeJpegPixels(const std::uint32_t* words, int width, int height,
+                                           int quality = kJpegQuality);
+
 }  // namespace natal::platform
