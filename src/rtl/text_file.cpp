@@ -61,45 +61,54 @@ TextFileReader::~TextFileReader() {
     if (file_) std::fclose(file_);
 }
 
+// Reads the next block of the file into the buffer; false at the end.
+bool TextFileReader::Fill() {
+    constexpr std::size_t kBlock = 64 * 1024;
+    buffer_.resize(kBlock);
+    std::size_t got = std::fread(buffer_.data(), 1, kBlock, file_);
+    buffer_.resize(got);
+    position_ = 0;
+    if (got == 0 && std::ferror(file_)) throw EInOutError("Disk read error", kDiskRead);
+    return got > 0;
+}
+
 int TextFileReader::Peek() {
-    int c = std::getc(file_);
-    if (c == EOF) {
-        if (std::ferror(file_)) throw EInOutError("Disk read error", kDiskRead);
-        return EOF;
-    }
-    std::ungetc(c, file_);
-    return c;
+    if (position_ >= buffer_.size() && !Fill()) return -1;
+    return static_cast<unsigned char>(buffer_[position_]);
 }
 
 bool TextFileReader::Eof() {
     int c = Peek();
-    return c == EOF || c == kCtrlZ;
+    return c < 0 || c == kCtrlZ;
 }
 
 std::string TextFileReader::ReadLine() {
     if (Eof()) throw EInOutError("Read beyond end of file", kReadBeyondEnd);
     std::string line;
     for (;;) {
-        int c = std::getc(file_);
-        if (c == EOF) {
-            if (std::ferror(file_)) throw EInOutError("Disk read error", kDiskRead);
-            return line;
+        if (position_ >= buffer_.size() && !Fill()) return line;
+        // Take the run of ordinary bytes at once.
+        std::size_t start = position_;
+        while (position_ < buffer_.size()) {
+            char c = buffer_[position_];
+            if (c == '\n' || c == '\r' || c == static_cast<char>(kCtrlZ)) break;
+            ++position_;
         }
-        if (c == kCtrlZ) {
-            std::ungetc(c, file_);
-            return line;
-        }
-        if (c == '\n') return line;
-        if (c == '\r') {
-            if (Peek() == '\n') std::getc(file_);
-            return line;
-        }
-        line.push_back(static_cast<char>(c));
+        line.append(buffer_, start, position_ - start);
+        if (position_ >= buffer_.size()) continue;
+        char c = buffer_[position_];
+        if (c == static_cast<char>(kCtrlZ)) return line;  // stays: the file's text ends here
+        ++position_;
+        if (c == '\r' && Peek() == '\n') ++position_;
+        return line;
     }
 }
 
 void TextFileReader::Rewind() {
-    std::rewind(file_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0) throw EInOutError("Disk read error", kDiskRead);
+    std::clearerr(file_);
+    buffer_.clear();
+    position_ = 0;
 }
 
 TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {

@@ -27,9 +27,13 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    // The next byte without taking it, or -1 at the end of the file.
     int Peek();
+    bool Fill();
     std::string path_;
     std::FILE* file_ = nullptr;
+    std::string buffer_;
+    std::size_t position_ = 0;
 };
 
 class TextFileWriter {

@@ -72,7 +72,6 @@ TEST(Calendar, EveryMidnightRoundTrips) {
                 std::int32_t y, m, d;
                 double h, p;
                 TToCalendar(CalendarToT(year, month, day, 0.0), y, m, d, h, p);
-                if (year == 1582 && month == 10 && day == 15) continue;
                 ASSERT_EQ(y, year);
                 ASSERT_EQ(m, month);
                 ASSERT_EQ(d, day) << year << "-" << month;

@@ -75,6 +75,18 @@ TEST_F(TextFileTest, RewindStartsAgain) {
     EXPECT_EQ(reader.ReadLine(), "1");
 }
 
+TEST_F(TextFileTest, LinesLongerThanTheReadBlock) {
+    std::string longLine(200000, 'x');
+    longLine[131071] = 'y';
+    // A CR LF pair split across two blocks of 64 KiB still ends one line.
+    std::string bytes = std::string(65535, 'a') + "\r\n" + longLine + "\r\nz";
+    std::vector<std::string> lines = ReadAll(bytes);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(65535, 'a'));
+    EXPECT_EQ(lines[1], longLine);
+    EXPECT_EQ(lines[2], "z");
+}
+
 TEST_F(TextFileTest, MissingFileIsFileNotFound) {
     try {
         TextFileReader reader((dir_ / "missing.txt").string());
