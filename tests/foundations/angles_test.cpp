@@ -29,6 +29,16 @@ TEST(Angles, NormModStaysBelowItsModulus) {
     EXPECT_LT(FracPos(-1e-20), 1.0);
 }
 
+TEST(Angles, NormModIsCongruentAndInRange) {
+    for (double x = -1000.0; x < 1000.0; x += 0.37) {
+        double r = NormMod(360, x);
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 360.0);
+        double turns = (x - r) / 360.0;
+        ASSERT_NEAR(turns, std::round(turns), 1e-9) << x;
+    }
+}
+
 TEST(Angles, NormModOutsideTheIntegerRangeRaises) {
     EXPECT_THROW(NormMod(360, 3e9), EMathError);
     EXPECT_THROW(NormMod(360, std::numeric_limits<double>::quiet_NaN()), EMathError);

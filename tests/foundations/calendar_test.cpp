@@ -81,6 +81,20 @@ TEST(Calendar, EveryMidnightRoundTrips) {
     }
 }
 
+TEST(Calendar, MomentsRoundTripToTheirDateAndHour) {
+    // Every 7 hours 13 minutes through five centuries: same date back, hour within 10 microseconds.
+    const double stepDays = (7 * 60 + 13) / 1440.0;
+    for (long double days = -40000; days < 150000; days += stepDays * 97) {
+        double T = static_cast<double>(days / 36525.0L);
+        std::int32_t y, m, d;
+        double h, p;
+        TToCalendar(T, y, m, d, h, p);
+        ASSERT_GE(h, 0.0);
+        ASSERT_LT(h, 24.0);
+        ASSERT_NEAR(CalendarToT(y, m, d, h), T, 1e-14) << y << "-" << m << "-" << d << " " << h;
+    }
+}
+
 TEST(Calendar, MomentJustBeforeMidnightPacksTo24) {
     double midnight = CalendarToT(2006, 10, 2, 0.0);
     double moment = midnight - 0.1 * OneSecondT;

@@ -97,6 +97,8 @@ TEST_F(DateFormatTest, MidnightsShowTheirOwnDay) {
 TEST_F(DateFormatTest, YearsAreNotPadded) {
     EXPECT_EQ(Text(4, At(500, 6, 1, 12, 0, 0)), "06.01.500");
     EXPECT_EQ(Text(4, At(-44, 3, 15, 12, 0, 0)), "03.15.-44");
+    EXPECT_EQ(Text(1, At(-44, 3, 15, 6, 30, 0)), "03.15.-44  06:30 AM");
+    EXPECT_EQ(Text(12, At(-1, 12, 31, 23, 59, 50)), "Jan. 01, 1 12:00 AM");  // 1 BC turns into AD 1
     EXPECT_EQ(Text(4, NoValue), "01.01.1");
     EXPECT_EQ(Text(0, NoValue), "01.01.1  12:00:00 AM");
 }
