@@ -1,0 +1,111 @@
+#include "framework/page_renderer.h"
+
+#include "framework/html_escape.h"
+
+namespace natal::framework {
+namespace {
+
+constexpr const char* kPageStyle =
+    "html{background:#fff}"
+    "body{margin:0;font-family:Arial,\"Liberation Sans\",sans-serif}"
+    "#IWForm{position:relative;width:750px;min-height:778px;margin:0 auto;overflow:visible}"
+    "#IWForm>[id]{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:visible}"
+    "#IWForm input,#IWForm select,#IWForm button{font:inherit;color:inherit;box-sizing:border-box}"
+    "#IWForm>input,#IWForm>select,#IWForm>button{padding:1px 2px}"
+    "#IWForm :focus-visible{outline:2px solid #1a73e8;outline-offset:1px}"
+    "table.iwgrid{border-collapse:collapse}"
+    "table.iwgrid td{border:1px solid #000;padding:1px 3px;overflow:hidden;white-space:nowrap}"
+    "#IWForm.pending{cursor:progress;opacity:.6}"
+    "@media print{#IWForm input[type=text],#IWForm select{border:none;appearance:none;background:none}"
+    "*{print-color-adjust:exact;-webkit-print-color-adjust:exact}}";
+
+// Attaches the controls' events, guards against a second submit while one is
+// pending, opens links in a popup and shows the alert.
+constexpr const char* kPageScript =
+    "(function(){"
+    "var form=document.getElementById('IWForm'),pending=false;"
+    "function start(){if(pending)return false;pending=true;form.classList.add('pending');return true;}"
+    "form.addEventListener('submit',function(e){if(!start())e.preventDefault();});"
+    "document.querySelectorAll('[data-event]').forEach(function(el){"
+    "el.addEventListener(el.getAttribute('data-event'),function(){"
+    "if(!start())return;document.getElementById('__event').value=el.name;form.submit();});});"
+    "document.querySelectorAll('a[data-popup]').forEach(function(a){"
+    "a.addEventListener('click',function(e){e.preventDefault();"
+    "window.open(a.href,'_blank','popup,toolbar=no,resizable=yes,scrollbars=yes,noopener,noreferrer');});});"
+    "window.addEventListener('pageshow',function(){pending=false;form.classList.remove('pending');});";
+
+}  // namespace
+
+std::string RenderPage(const PageView& view) {
+    const TIWAppForm& form = *view.form;
+    std::string css = kPageStyle;
+    css += "#IWForm{width:" + std::to_string(form.Width) + "px;min-height:" +
+           std::to_string(form.Height) + "px}";
+    std::string body;
+    for (const TIWControl* control : form.Controls()) {
+        if (!control->Visible) continue;
+        css += control->CssRule();
+        control->RenderElement(body);
+        body += '\n';
+    }
+    std::string nonce = EscapeHtml(view.nonce);
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=760\"><title>" + EscapeHtml(view.title) +
+        "</title>\n<style nonce=\"" + nonce + "\">" + css + "</style></head>\n<body>"
+        "<form id=\"IWForm\" method=\"post\" action=\"" + EscapeHtml(view.action) +
+        "\" accept-charset=\"utf-8\" autocomplete=\"off\">\n"
+        // First in the form, so that Enter in an edit submits nothing.
+        "<button type=\"submit\" disabled hidden aria-hidden=\"true\" tabindex=\"-1\"></button>"
+        "<input type=\"hidden\" name=\"__event\" id=\"__event\" value=\"\">\n" + body +
+        "</form>\n<script nonce=\"" + nonce + "\">" + kPageScript;
+    if (view.alert)
+        html += "window.addEventListener('load',function(){setTimeout(function(){alert(" +
+                JsonString(*view.alert) + ");},0);});";
+    html += "})();</script></body></html>\n";
+    return html;
+}
+
+std::string RenderMessagePage(const std::string& title, const std::string& message,
+                              const std::string& link) {
+    std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" +
+                       EscapeHtml(title) + "</title></head>\n<body><p id=\"message\">" +
+                       EscapeHtml(message) + "</p>";
+    if (!link.empty()) html += "<p><a href=\"" + EscapeHtml(link) + "\">Start again</a></p>";
+    html += "</body></html>\n";
+    return html;
+}
+
+Response PageResponse(int status, std::string body, const std::string& nonce,
+                      const std::string& picture_origin) {
+    Response response;
+    response.status = status;
+    response.body = std::move(body);
+    response.SetHeader("Content-Type", "text/html; charset=utf-8");
+    response.SetHeader("Cache-Control", "no-store");
+    response.SetHeader("Referrer-Policy", "no-referrer");
+    response.SetHeader("X-Content-Type-Options", "nosniff");
+    response.SetHeader("X-Frame-Options", "DENY");
+    std::string policy = "default-src 'none'";
+    if (!nonce.empty())
+        policy += "; script-src 'nonce-" + nonce + "'; style-src 'nonce-" + nonce + "'";
+    policy += "; img-src 'self'";
+    if (!picture_origin.empty()) policy += " " + picture_origin;
+    policy += "; form-action 'self'; base-uri 'none'; frame-ancestors 'none'";
+    response.SetHeader("Content-Security-Policy", policy);
+    return response;
+}
+
+std::string OriginOf(const std::string& url) {
+    std::size_t scheme_end = url.find("://");
+    if (scheme_end == std::string::npos) return {};
+    std::string scheme = url.substr(0, scheme_end);
+    if (scheme != "http" && scheme != "https") return {};
+    std::size_t host_end = url.find('/', scheme_end + 3);
+    std::string origin = url.substr(0, host_end);
+    for (char c : origin)
+        if (c == ' ' || c == ';' || c == ',' || c == '\'' || c == '"') return {};
+    return origin;
+}
+
+}  // namespace natal::framework

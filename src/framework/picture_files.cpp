@@ -1,0 +1,57 @@
+#include "framework/picture_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace natal::framework {
+namespace {
+
+// Reads 1..max_digits digits from the front of `text`.
+bool TakeDigits(std::string_view& text, std::size_t max_digits) {
+    std::size_t count = 0;
+    while (count < text.size() && count <= max_digits && text[count] >= '0' && text[count] <= '9')
+        ++count;
+    if (count == 0 || count > max_digits) return false;
+    text.remove_prefix(count);
+    return true;
+}
+
+bool TakeText(std::string_view& text, std::string_view part) {
+    if (text.substr(0, part.size()) != part) return false;
+    text.remove_prefix(part.size());
+    return true;
+}
+
+}  // namespace
+
+bool IsPictureName(std::string_view name) {
+    return TakeDigits(name, 2) && TakeText(name, "_") && TakeDigits(name, 2) &&
+           TakeText(name, "_nat_ch_") && TakeDigits(name, 4) && (name == ".gif" || name == ".jpg");
+}
+
+int RemoveOldPictures(const std::string& folder, std::chrono::system_clock::duration max_age,
+                      std::chrono::system_clock::time_point now) {
+    int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) return 0;
+    DIR* listing = fdopendir(dup(folder_fd));
+    if (!listing) {
+        close(folder_fd);
+        return 0;
+    }
+    auto limit = std::chrono::system_clock::to_time_t(now - max_age);
+    int removed = 0;
+    while (dirent* entry = readdir(listing)) {
+        if (!IsPictureName(entry->d_name)) continue;
+        struct stat info;
+        if (fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_mtime > limit) continue;
+        if (unlinkat(folder_fd, entry->d_name, 0) == 0) ++removed;
+    }
+    closedir(listing);
+    close(folder_fd);
+    return removed;
+}
+
+}  // namespace natal::framework

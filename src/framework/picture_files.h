@@ -1,0 +1,21 @@
+#pragma once
+// The chart pictures in the picture folder: names month "_" day "_nat_ch_"
+// number ".gif" or ".jpg", and their removal once they are old.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace natal::framework {
+
+// True for a name such as "10_1_nat_ch_4711.gif" (1 or 2 digits, 1 or 2
+// digits, 1 to 4 digits; ".gif" or ".jpg").
+bool IsPictureName(std::string_view name);
+
+// Deletes the regular files of `folder` whose names are picture names and
+// whose last change is at least `max_age` before `now`; other files, links and
+// folders are left alone. Returns the number deleted; a missing folder is none.
+int RemoveOldPictures(const std::string& folder, std::chrono::system_clock::duration max_age,
+                      std::chrono::system_clock::time_point now);
+
+}  // namespace natal::framework

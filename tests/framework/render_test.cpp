@@ -1,0 +1,199 @@
+// Rendering of every control kind, read back through an HTML parser.
+
+#include <gtest/gtest.h>
+
+#include "html_doc.h"
+#include "test_client.h"
+#include "test_page.h"
+
+namespace natal::framework::testing {
+namespace {
+
+class Rendering : public ::testing::Test {
+protected:
+    PageHooks hooks;
+    FakeClock clock;
+    TestPage* page_ = nullptr;  // the session's page
+    std::unique_ptr<Application> app = std::make_unique<Application>(
+        std::make_unique<TestController>(),
+        [this] {
+            auto page = std::make_unique<TestPage>(hooks);
+            page_ = page.get();
+            return page;
+        },
+        ApplicationSettings{}, Clocks{[this] { return clock.Now(); }});
+    TestClient client{*app};
+    Response last;
+
+    // The page of the session after `change` was made to it.
+    HtmlDoc Render(const std::function<void(TestPage&)>& change = {}) {
+        Response first = client.Open();
+        EXPECT_EQ(first.status, 200);
+        if (change) {
+            // The test reaches into the session's page between two requests.
+            change(*page_);
+        }
+        Response response = client.Get();
+        EXPECT_EQ(response.status, 200);
+        last = response;
+        return HtmlDoc(response.body);
+    }
+
+};
+
+TEST_F(Rendering, EveryVisibleControlIsPlacedByItsRule) {
+    HtmlDoc doc = Render();
+    ASSERT_TRUE(doc.Ok());
+    std::string css = doc.One("//style");
+    EXPECT_NE(css.find("#Name{left:10px;top:20px;width:100px;height:21px;font-size:10pt;"
+                       "font-weight:bold;font-style:normal;color:#000000}"),
+              std::string::npos);
+    EXPECT_NE(css.find("#Caption{left:10px;top:50px;width:60px;height:16px;font-size:10pt;"
+                       "font-weight:normal;font-style:normal;color:#0000FF}"),
+              std::string::npos);
+    EXPECT_NE(css.find("#Link{left:370px;top:8px;width:153px;height:17px;font-size:10pt;"
+                       "font-weight:bold;font-style:italic;color:#0000A0}"),
+              std::string::npos);
+    EXPECT_NE(css.find("#Line{left:14px;top:221px;width:216px;height:23px;font-size:10pt;"
+                       "font-weight:bold;font-style:normal;color:#FF0000;text-align:center}"),
+              std::string::npos);
+    EXPECT_NE(css.find("#Table{") , std::string::npos);
+    EXPECT_NE(css.find("table-layout:fixed"), std::string::npos);
+    EXPECT_NE(css.find("#IWForm{width:750px;min-height:778px}"), std::string::npos);
+}
+
+TEST_F(Rendering, InvisibleControlsAreAbsent) {
+    HtmlDoc doc = Render();
+    EXPECT_EQ(doc.Count("//*[@id='Picture']"), 0u);
+    EXPECT_EQ(doc.One("//style").find("#Picture"), std::string::npos);
+    HtmlDoc shown = Render([](TestPage& page) {
+        page.Picture.Visible = true;
+        page.Picture.URL = "/exe/Temp/10_1_nat_ch_4711.gif";
+        page.Picture.Width = 600;
+        page.Picture.Height = 600;
+        page.Go.Visible = false;
+    });
+    EXPECT_EQ(shown.One("//img[@id='Picture']/@src"), "/exe/Temp/10_1_nat_ch_4711.gif");
+    EXPECT_EQ(shown.One("//img[@id='Picture']/@width"), "600");
+    EXPECT_EQ(shown.One("//img[@id='Picture']/@height"), "600");
+    EXPECT_EQ(shown.Count("//*[@id='Go']"), 0u);
+}
+
+TEST_F(Rendering, ListsOfferTheNoSelectionItemOnlyWhileNothingIsSelected) {
+    HtmlDoc doc = Render();
+    EXPECT_EQ(doc.All("//select[@id='Colour']/option"),
+              (std::vector<std::string>{"-- No Selection --", "Red", "Green", "Blue"}));
+    EXPECT_EQ(doc.One("//select[@id='Colour']/option[@selected]/@value"), "-1");
+    EXPECT_EQ(doc.One("//select[@id='Colour']/@data-event"), "change");
+    EXPECT_EQ(doc.All("//select[@id='Size']/option"), (std::vector<std::string>{"Small", "Large"}));
+    EXPECT_EQ(doc.One("//select[@id='Size']/option[@selected]/@value"), "1");
+    EXPECT_EQ(doc.Count("//select[@id='Size']/@data-event"), 0u);
+
+    HtmlDoc later = Render([](TestPage& page) {
+        page.Colour.ItemIndex = 2;
+        page.Size.RequireSelection = false;
+    });
+    EXPECT_EQ(later.All("//select[@id='Colour']/option/@value"),
+              (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(later.One("//select[@id='Colour']/option[@selected]"), "Blue");
+    EXPECT_EQ(later.All("//select[@id='Size']/option"),
+              (std::vector<std::string>{"-- No Selection --", "Small", "Large"}));
+}
+
+TEST_F(Rendering, EachKindBecomesItsElement) {
+    HtmlDoc doc = Render();
+    EXPECT_EQ(doc.One("//input[@id='Name']/@type"), "text");
+    EXPECT_EQ(doc.One("//input[@id='Name']/@name"), "Name");
+    EXPECT_EQ(doc.One("//input[@id='Name']/@value"), "Ann");
+    EXPECT_EQ(doc.One("//span[@id='Caption']"), "Label");
+    EXPECT_EQ(doc.One("//button[@id='Go']"), "Go!");
+    EXPECT_EQ(doc.One("//button[@id='Go']/@title"), "Go ahead");
+    EXPECT_EQ(doc.One("//button[@id='Go']/@type"), "submit");
+    EXPECT_EQ(doc.One("//button[@id='Go']/@name"), "__button");
+    EXPECT_EQ(doc.One("//button[@id='Go']/@value"), "Go");
+    EXPECT_EQ(doc.One("//button[@id='Idle']/@type"), "button");  // no handler, posts nothing
+    EXPECT_EQ(doc.Count("//table[@id='Table']//tr"), 2u);
+    EXPECT_EQ(doc.All("//table[@id='Table']//td"),
+              (std::vector<std::string>{"Planet", "Position", "Sun", "12Ar34"}));
+    EXPECT_EQ(doc.One("//span[@id='Print']/input/@type"), "checkbox");
+    EXPECT_EQ(doc.One("//span[@id='Print']/input/@name"), "Print");
+    EXPECT_EQ(doc.Count("//span[@id='Print']/input/@checked"), 0u);
+    EXPECT_EQ(doc.One("//span[@id='Print']/label"), "to Print");
+    EXPECT_EQ(doc.One("//div[@id='Line']"), "....");
+    EXPECT_EQ(doc.One("//a[@id='Link']/@href"), "https://example.org/");
+    EXPECT_EQ(doc.One("//a[@id='Link']/@target"), "_blank");
+    EXPECT_EQ(doc.One("//a[@id='Link']/@rel"), "noopener noreferrer");
+    EXPECT_EQ(doc.One("//a[@id='Link']"), "Our site");
+    // Enter in an edit submits nothing: a disabled default button comes first.
+    EXPECT_EQ(doc.Count("//form/button[1][@disabled]"), 1u);
+    EXPECT_EQ(doc.One("//form/input[@type='hidden']/@name"), "__event");
+}
+
+TEST_F(Rendering, GridsShowTheirCountsAndCheckBoxesTheirState) {
+    HtmlDoc doc = Render([](TestPage& page) {
+        page.Table.RowCount = 3;
+        page.Table.ColumnCount = 1;
+        page.Table.Cell(2, 0) = "Moon";
+        page.Print.Checked = true;
+    });
+    EXPECT_EQ(doc.All("//table[@id='Table']//td"), (std::vector<std::string>{"Planet", "Sun", "Moon"}));
+    EXPECT_EQ(doc.Count("//span[@id='Print']/input/@checked"), 1u);
+}
+
+TEST_F(Rendering, LinksOnlyToWebAddresses) {
+    HtmlDoc doc = Render([](TestPage& page) { page.Link.URL = "javascript:alert(1)"; });
+    EXPECT_EQ(doc.Count("//a[@id='Link']/@href"), 0u);
+}
+
+TEST_F(Rendering, HostileTextsRoundTripAsText) {
+    const std::string hostile = "<b>&\"'</script>\xB0";  // code page 1251: 0xB0 is the degree sign
+    const std::string shown = "<b>&\"'</script>\xC2\xB0";
+    HtmlDoc doc = Render([&](TestPage& page) {
+        page.Name.Text = hostile;
+        page.Colour.Items = {hostile};
+        page.Caption.Caption = hostile;
+        page.Go.Hint = hostile;
+        page.Table.Cell(1, 1) = hostile;
+        page.Line.Text = hostile;
+        page.Link.Text = hostile;
+    });
+    EXPECT_EQ(doc.One("//input[@id='Name']/@value"), shown);
+    EXPECT_EQ(doc.One("//select[@id='Colour']/option[2]"), shown);
+    EXPECT_EQ(doc.One("//span[@id='Caption']"), shown);
+    EXPECT_EQ(doc.One("//button[@id='Go']/@title"), shown);
+    EXPECT_EQ(doc.One("//table[@id='Table']//tr[2]/td[2]"), shown);
+    EXPECT_EQ(doc.One("//div[@id='Line']"), shown);
+    EXPECT_EQ(doc.One("//a[@id='Link']"), shown);
+    EXPECT_EQ(doc.Count("//b"), 0u);
+    EXPECT_EQ(last.body.find("<b>"), std::string::npos);
+}
+
+TEST_F(Rendering, PagesCarryTheSecurityHeadersWithAFreshNonce) {
+    HtmlDoc doc = Render();
+    EXPECT_EQ(last.Header("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(last.Header("Cache-Control"), "no-store");
+    EXPECT_EQ(last.Header("Referrer-Policy"), "no-referrer");
+    EXPECT_EQ(last.Header("X-Content-Type-Options"), "nosniff");
+    std::string nonce = doc.One("//script/@nonce");
+    ASSERT_EQ(nonce.size(), 32u);
+    EXPECT_EQ(doc.One("//style/@nonce"), nonce);
+    std::string policy = last.Header("Content-Security-Policy");
+    EXPECT_NE(policy.find("default-src 'none'"), std::string::npos);
+    EXPECT_NE(policy.find("script-src 'nonce-" + nonce + "'"), std::string::npos);
+    EXPECT_NE(policy.find("style-src 'nonce-" + nonce + "'"), std::string::npos);
+    EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos);
+    Response again = client.Get();
+    EXPECT_EQ(HtmlDoc(again.body).One("//script/@nonce").size(), 32u);
+    EXPECT_NE(HtmlDoc(again.body).One("//script/@nonce"), nonce);
+    // No inline event attributes: the policy would block them.
+    EXPECT_EQ(doc.Count("//@*[starts-with(name(), 'on')]"), 0u);
+}
+
+TEST_F(Rendering, TheFormPostsToItsOwnCopy) {
+    HtmlDoc doc = Render();
+    EXPECT_EQ(doc.One("//form/@action"), std::string(kScript) + "/EXEC/2/" + client.SessionId());
+    EXPECT_EQ(doc.One("//title"), "TestApp");
+}
+
+}  // namespace
+}  // namespace natal::framework::testing
