@@ -1,0 +1,106 @@
+#include "chart/new_moons.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chart/chart_positions.h"
+#include "chart/sun_and_moon.h"
+#include "chart_fixtures.h"
+#include "foundations/angles.h"
+#include "foundations/calendar.h"
+#include "foundations/settings.h"
+
+namespace natal {
+namespace {
+
+using namespace testing_charts;
+
+double JD(double T) { return T * 36525 + 2415020; }
+
+TEST(NewMoons, EstimatedLunations) {
+    const double T = CalendarToT(2000, 1, 1, 0.0);
+    EXPECT_NEAR(JD(NewMoonTime(0, T)), 2451550.26, 0.01);
+    EXPECT_NEAR(JD(NewMoonTime(-1, T)), 2451520.44, 0.01);
+}
+
+TEST(NewMoons, ConjunctionIsRefinedOnTheEphemeris) {
+    const double t = ConjunctionTime(NewMoonTime(0, CalendarToT(2000, 1, 1, 0.0)));
+    const TSunMoon sm = SunAndMoonAt(t);
+    EXPECT_LT(std::fabs(SignedDiff(sm.SunLon, sm.MoonLon)), 0.002);
+    EXPECT_NEAR(JD(t), 2451550.26, 0.02);
+}
+
+TEST(NewMoons, PrenatalNewMoonWithinTwoHoursMayLieAhead) {
+    const double nm = ConjunctionTime(NewMoonTime(0, CalendarToT(2000, 1, 1, 0.0)));
+    double found;
+    const double lonBefore1h = PrenatalNewMoon(nm - OneDayT / 24, found);
+    EXPECT_NEAR(found, nm, 1e-9);
+    EXPECT_EQ(lonBefore1h, SunAndMoonAt(nm).MoonLon);
+    PrenatalNewMoon(nm - 3 * OneDayT / 24, found);
+    EXPECT_NEAR(JD(found), 2451520.44, 0.05);  // the one a lunation earlier
+}
+
+TEST(NewMoons, EclipseGrid) {
+    const auto saved = EclipseThreshold;
+    EXPECT_EQ(EclipseGridLongitudes(), 61);
+    EclipseThreshold = 95;
+    EXPECT_EQ(EclipseGridLongitudes(), 121);
+    EclipseThreshold = saved;
+    // The grid spans every longitude, west of Greenwich too.
+    const int n = EclipseGridLongitudes();
+    EXPECT_LE(EclipseGridLongitude(0), -170);
+    EXPECT_GE(EclipseGridLongitude(n - 1), 170);
+    for (int a = 1; a < n; ++a) EXPECT_NEAR(EclipseGridLongitude(a) - EclipseGridLongitude(a - 1), 360.0 / n, 1e-9);
+}
+
+TEST(NewMoons, EclipseSeenOnlyInTheWest) {
+    // 30 April 2022: a partial eclipse over the south-east Pacific and South
+    // America only, greatest near 20:41 UT.
+    double prev, next, prevLon, nextLon;
+    FindEclipses(CalendarToT(2022, 4, 1, 0.0), 0.0, 0.0, prev, next, prevLon, nextLon);
+    ASSERT_NE(next, NoValue);
+    EXPECT_NEAR(JD(next), JD(CalendarToT(2022, 4, 30, 20.7)), 0.1);
+    // 21 August 2017, the eclipse of the Americas.
+    FindEclipses(CalendarToT(2017, 8, 1, 0.0), 40.0, -90.0, prev, next, prevLon, nextLon);
+    ASSERT_NE(next, NoValue);
+    EXPECT_NEAR(JD(next), JD(CalendarToT(2017, 8, 21, 18.5)), 0.1);
+    ASSERT_NE(prev, NoValue);
+    EXPECT_NEAR(JD(prev), JD(CalendarToT(2017, 2, 26, 15.0)), 0.1);
+    EXPECT_NEAR(nextLon, 148.5, 1.0);  // the Moon in Leo
+}
+
+TEST(NewMoons, EclipseExactlyAtTheMomentIsBothPreviousAndNext) {
+    double prev, next, prevLon, nextLon;
+    FindEclipses(CalendarToT(2017, 8, 1, 0.0), 0, 0, prev, next, prevLon, nextLon);
+    ASSERT_NE(next, NoValue);
+    double p2, n2, pl2, nl2;
+    FindEclipses(next, 0, 0, p2, n2, pl2, nl2);
+    EXPECT_EQ(p2, next);
+    EXPECT_EQ(n2, next);
+}
+
+TEST(NewMoons, ChartFlagsBringEclipsesAndNewMoon) {
+    TChartData c = MoscowChart();
+    Flag(c, {15, 17});
+    c.T = ChartDateToT(c.Header);
+    CalcChartPositions(c);
+    EXPECT_NE(c.GeoLon[15], NoValue);
+    EXPECT_NE(c.GeoLon[16], NoValue);  // both come from one search
+    EXPECT_NE(c.GeoLon[17], NoValue);
+    EXPECT_LT(c.PrevEclipseT, c.T);
+    EXPECT_GT(c.NextEclipseT, c.T);
+    EXPECT_LT(c.NextEclipseT - c.PrevEclipseT, 0.02);  // within a year or so
+    EXPECT_GE(c.GeoLon[15], 0);
+    EXPECT_LT(c.GeoLon[15], 360);
+}
+
+TEST(NewMoons, AscendantAtAPlace) {
+    const double T = CalendarToT(2006, 10, 1, 5.0);
+    const double asc = AscendantAt(T, 55.75, 37.62);
+    EXPECT_GE(asc, 0);
+    EXPECT_LT(asc, 360);
+}
+
+}  // namespace
+}  // namespace natal
