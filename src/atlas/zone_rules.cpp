@@ -50,8 +50,13 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     }
 }
 
+const TCharSet Slash = CharSet("/");
+const TCharSet EastWest = CharSet("EW");
+const TCharSet CoordLetters = CharSet("ENSW");
+const TCharSet Blank = CharSet(" ");
+
 bool ParseRuleDate(const std::string& text, double& date) {
-    const TCharSet slash = CharSet("/");
+    const TCharSet& slash = Slash;
     std::int32_t month = 0, day = 0, year = 0;
     if (!ReadWhole(ExtractWord(1, text, slash), month) || !ReadWhole(ExtractWord(2, text, slash), day) ||
         !ReadWhole(ExtractWord(3, text, slash), year))
@@ -66,7 +71,7 @@ bool ParseZone(const std::string& Text, double& Value) {
     Value = 0.0;
     const std::string text = UpperCase(Text);
     if (!Contains(text, 'E') && !Contains(text, 'W')) return false;
-    const TCharSet ew = CharSet("EW");
+    const TCharSet& ew = EastWest;
     std::int32_t hours = 0, minutes = 0;
     if (!ReadWhole(ExtractWord(1, text, ew), hours) || !ReadWhole(ExtractWord(2, text, ew), minutes)) return false;
     const double value = hours + minutes / 100.0;
@@ -77,7 +82,7 @@ bool ParseZone(const std::string& Text, double& Value) {
 bool ParseCoord(const std::string& Text, double& Value) {
     Value = 0.0;
     const std::string text = UpperCase(Text);
-    const TCharSet letters = CharSet("ENSW");
+    const TCharSet& letters = CoordLetters;
     if (std::none_of(text.begin(), text.end(), [&](char c) { return InSet(letters, c); })) {
         double plain = 0.0;
         if (!StrToRealOK(text, plain)) return false;
@@ -119,7 +124,7 @@ bool ParseZoneCode(const std::string& Text, double Longitude, double& Value, std
 
 bool ParseZoneRule(const std::string& Rule, double Longitude, std::vector<ZoneRuleEntry>& Entries) {
     Entries.clear();
-    const TCharSet blank = CharSet(" ");
+    const TCharSet& blank = Blank;
     const std::vector<std::string> parts = SplitAt(Rule, ',');
     for (std::size_t i = 0; i < parts.size(); ++i) {
         ZoneRuleEntry entry;
