@@ -1,0 +1,4 @@
+﻿[Options]
+Color_SkyColor=-$10
+[Options]
+Color_SkyColor=1
