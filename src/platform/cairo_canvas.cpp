@@ -212,8 +212,8 @@ struct CairoCanvas::Impl {
             }
             if (!on && !opaqueGaps) continue;
             // The minor offset rounded to the nearest pixel.
-            const std::int64_t num = 2 * i * std::llabs(dMin) + steps;
-            const std::int64_t off = (num / twoSteps) * (dMin >= 0 ? 1 : -1);
+            const __int128 num = static_cast<__int128>(2 * i) * std::llabs(dMin) + steps;
+            const std::int64_t off = static_cast<std::int64_t>(num / twoSteps) * (dMin >= 0 ? 1 : -1);
             const std::int64_t maj = majStart + sMaj * i;
             const std::int64_t min = minStart + off;
             if (min < INT32_MIN || min > INT32_MAX) continue;

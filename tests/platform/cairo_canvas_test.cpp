@@ -275,6 +275,10 @@ TEST(CairoCanvasLimitsTest, HugeFontsAndCoordinatesAreSurvived) {
     canvas.MoveTo(-2'000'000'000, 10);
     canvas.LineTo(2'000'000'000, 10);
     EXPECT_EQ(bmp.Pixel(25, 10), kRed);
+    canvas.pen.colour = kGreen;
+    canvas.MoveTo(-2'000'000'000, -2'000'000'000);
+    canvas.LineTo(2'000'000'000, 2'000'000'000);
+    EXPECT_EQ(bmp.Pixel(30, 30), kGreen);
     canvas.brush = {BrushStyle::Solid, kBlue};
     canvas.FillRect(0, 20, 50, 21);
     EXPECT_EQ(bmp.Pixel(25, 20), kBlue);
