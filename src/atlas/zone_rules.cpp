@@ -7,6 +7,7 @@
 #include "foundations/chart_records.h"
 #include "foundations/sexagesimal.h"
 #include "foundations/string_helpers.h"
+#include "rtl/errors.h"
 
 namespace natal {
 
@@ -114,11 +115,20 @@ bool ParseZoneCode(const std::string& Text, double Longitude, double& Value, std
         if (letters == c.Letters) code = &c;
     double zone = 0.0;
     if (!ParseZone(text.substr(0, text.size() - 2), zone)) return false;
-    Kind = code ? code->Kind : ZoneKindStandard;
-    if (Kind == ZoneKindLocalMean)
-        Value = static_cast<double>(DecToPacked(PackedToDec(Longitude) / 15.0));
-    else
+    const std::int32_t kind = code ? code->Kind : ZoneKindStandard;
+    if (kind == ZoneKindLocalMean) {
+        // A longitude beyond what packing can convert gives no local mean time:
+        // the code is unreadable for that town, not a failure of the atlas.
+        try {
+            Value = static_cast<double>(DecToPacked(PackedToDec(Longitude) / 15.0));
+        } catch (const EMathError&) {
+            Value = 0.0;
+            return false;
+        }
+    } else {
         Value = zone + (code ? code->AddedHours : 0.0);
+    }
+    Kind = kind;
     return true;
 }
 

@@ -73,6 +73,10 @@ TEST(ParseZoneCode, LocalMeanTimeComesFromTheLongitude) {
     EXPECT_EQ(kind, ZoneKindLocalMean);
     EXPECT_NEAR(value, 2.3020, 1e-9);  // 37 deg 35 min east is 2 h 30 min 20 s
     EXPECT_FALSE(ParseZoneCode("xxLM", 37.35, value, kind)) << "the written zone must still read";
+    // A plain-number longitude too large to convert: unreadable, no failure.
+    EXPECT_FALSE(ParseZoneCode("00W00LM", 3.7e56, value, kind));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(ZoneAtDate("00W00LM", 3.7e56, 1.0), NoValue);
 }
 
 TEST(ZoneAtDate, EntryTakesEffectFromTheDayAfterItsDate) {
