@@ -1,0 +1,67 @@
+// The page's chart as a picture: a white square bitmap, the wheel (or the
+// linear chart) in the middle 90 %, and four header lines in the top-left
+// corner.
+#include "drawing/draw_context.h"
+#include "drawing/wheel.h"
+#include "foundations/angles.h"
+#include "foundations/date_format.h"
+#include "foundations/glyph_tables.h"
+#include "foundations/position_format.h"
+#include "foundations/string_helpers.h"
+#include "platform/cairo_canvas.h"
+#include "web/main_form.h"
+
+namespace natal {
+
+platform::Bitmap TformMain::DrawPagePicture(int Size) {
+    platform::Bitmap bitmap(Size, Size);
+    platform::CairoCanvas canvas(bitmap);
+    canvas.brush.style = platform::BrushStyle::Solid;
+    canvas.brush.colour = 0xFFFFFF;
+    canvas.FillRect(0, 0, Size - 1, Size - 1);
+
+    TChartPositions chartA, chartB;
+    ChartToPositions(*Charts[0], chartA);
+    ChartToPositions(*Charts[0], chartB);
+
+    const TRect whole{0, 0, Size - 1, Size - 1};
+    TRect drawing;
+    MapRect(TRect{1, 1, 100, 100}, TRect{5, 5, 95, 95}, whole, drawing);
+
+    const TChartData& chart = *Charts[0];
+    DrawChart(DrawCtx, canvas, drawing, CoordType, 1, chartA, chart.Flags, false, chartB, chart.Flags,
+              AspList.get(), GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
+              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed, nullptr,
+              0);
+    DrawChartHeader(canvas, whole);
+    return bitmap;
+}
+
+void TformMain::DrawChartHeader(platform::Canvas& Canvas, const TRect& Rect) {
+    platform::FontState font;
+    font.name = "Areal";
+    font.style = 0;
+    font.colour = 0;
+    Canvas.font = font;
+    Canvas.SetFontSize(8);
+
+    const TChartHeader& header = Charts[0]->Header;
+    ShortString time, zone, latitude, longitude;
+    FormatChartTime(header, tsDateMonNameTime, 1, time);
+    FormatZone(header, zone);
+    FormatLat(header, 0, latitude);
+    FormatLon(header, 0, longitude);
+    const std::string lines[] = {
+        " " + time + "  " + zone,
+        " " + TrimShort(latitude + "  " + longitude),
+        " " + IWComboBox6.Text(),
+        " " + IWComboBox10.Text(),
+    };
+    int y = Rect.Top + 1;
+    for (const std::string& line : lines) {
+        Canvas.TextOut(1, y, line);
+        y += Canvas.TextHeight(line);
+    }
+}
+
+}  // namespace natal

@@ -1,0 +1,141 @@
+#pragma once
+// The system's only web page: the birth data, the chart options, the picture,
+// the date line, the step controls, the two tables and the print layout.
+//
+// Tag 10 marks the input controls that the print layout hides, Tag 100 the
+// controls that only the print layout shows.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "atlas/towns.h"
+#include "chart/aspect_list.h"
+#include "drawing/chart_style.h"
+#include "foundations/chart_records.h"
+#include "foundations/rect.h"
+#include "foundations/settings.h"
+#include "framework/app_form.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace natal {
+
+using framework::TIWButton;
+using framework::TIWCheckBox;
+using framework::TIWComboBox;
+using framework::TIWEdit;
+using framework::TIWGrid;
+using framework::TIWImageFile;
+using framework::TIWLabel;
+using framework::TIWRectangle;
+using framework::TIWURL;
+
+inline constexpr int InputTag = 10;  // hidden by the print layout
+inline constexpr int PrintTag = 100; // shown only by the print layout
+inline constexpr int PrintShift = 170;  // pixels the other controls move up for printing
+
+// The settings of a page's last "Calculate!", which its time steps put back.
+struct TCalcSettings {
+    THouseSystem HouseSystem = 0;
+    bool Topocentric = false;
+    std::int32_t AyanamsaIndex = 0;
+    TChartStyle ChartStyle{};
+    TChartPalette ChartPalette{};
+};
+
+class TformMain : public framework::TIWAppForm {
+public:
+    TformMain();
+    ~TformMain() override;
+
+    // The controls, in the page's order.
+    TIWEdit IWEdit2{*this, "IWEdit2"};
+    TIWComboBox IWComboBox1{*this, "IWComboBox1"};
+    TIWEdit IWEdit3{*this, "IWEdit3"};
+    TIWLabel IWLabel2{*this, "IWLabel2"};
+    TIWComboBox IWComboBox2{*this, "IWComboBox2"};
+    TIWComboBox IWComboBox3{*this, "IWComboBox3"};
+    TIWLabel IWLabel3{*this, "IWLabel3"};
+    TIWLabel IWLabel4{*this, "IWLabel4"};
+    TIWComboBox IWComboBox4{*this, "IWComboBox4"};
+    TIWLabel IWLabel5{*this, "IWLabel5"};
+    TIWEdit IWEdit4{*this, "IWEdit4"};
+    TIWImageFile IWImageFile1{*this, "IWImageFile1"};
+    TIWButton IWButton1{*this, "IWButton1"};
+    TIWComboBox IWComboBox5{*this, "IWComboBox5"};
+    TIWComboBox IWComboBox6{*this, "IWComboBox6"};
+    TIWComboBox IWComboBox7{*this, "IWComboBox7"};
+    TIWComboBox IWComboBox8{*this, "IWComboBox8"};
+    TIWRectangle IWRectangle1{*this, "IWRectangle1"};
+    TIWButton IWButton2{*this, "IWButton2"};
+    TIWButton IWButton3{*this, "IWButton3"};
+    TIWComboBox IWComboBox9{*this, "IWComboBox9"};
+    TIWComboBox IWComboBox10{*this, "IWComboBox10"};
+    TIWComboBox IWComboBox11{*this, "IWComboBox11"};
+    TIWEdit IWEdit1{*this, "IWEdit1"};
+    TIWComboBox IWComboBox12{*this, "IWComboBox12"};
+    TIWEdit IWEdit6{*this, "IWEdit6"};
+    TIWComboBox IWComboBox13{*this, "IWComboBox13"};
+    TIWEdit IWEdit7{*this, "IWEdit7"};
+    TIWComboBox IWComboBox14{*this, "IWComboBox14"};
+    TIWLabel IWLabel1{*this, "IWLabel1"};
+    TIWLabel IWLabel6{*this, "IWLabel6"};
+    TIWComboBox IWComboBox15{*this, "IWComboBox15"};
+    TIWLabel IWLabel7{*this, "IWLabel7"};
+    TIWComboBox IWComboBox16{*this, "IWComboBox16"};
+    TIWLabel IWLabel8{*this, "IWLabel8"};
+    TIWComboBox IWComboBox17{*this, "IWComboBox17"};
+    TIWGrid IWGrid1{*this, "IWGrid1"};
+    TIWGrid IWGrid2{*this, "IWGrid2"};
+    TIWCheckBox IWCheckBox1{*this, "IWCheckBox1"};
+    TIWEdit IWEdit5{*this, "IWEdit5"};
+    TIWRectangle IWRectangle2{*this, "IWRectangle2"};
+    TIWURL IWURL1{*this, "IWURL1"};
+    TIWComboBox IWComboBox18{*this, "IWComboBox18"};
+    TIWLabel IWLabel9{*this, "IWLabel9"};
+
+    // The page's own fields.
+    std::unique_ptr<T_Towns> Atlas;
+    std::string DataDir;  // the folder the atlas was opened with
+    TCoordType CoordType = 0;
+    std::unique_ptr<TAsp_List> AspList;
+    TCharts Charts;
+    std::optional<TCalcSettings> CalcSettings;
+
+    // Events.
+    void IWAppFormCreate();
+    void IWAppFormDestroy();
+    void InitPage();
+    void IWCheckBox1Click();
+    void IWButton1Click();
+    void IWButton2Click();
+    void IWButton3Click();
+    void ScanChart(double StepDays);
+    void IWComboBox2Change();
+    void IWComboBox3Change();
+    void IWComboBox4Change();
+    void DrawChartHeader(platform::Canvas& Canvas, const TRect& Rect);
+    void FillGrids();
+
+private:
+    void SetUpControls();
+    int PictureSize() const;
+    double OrbDegrees() const;
+    // The aspects of the page's chart in its coordinate type (none for "Declination").
+    void FindPageAspects();
+    // The page's chart drawn into a white square bitmap with its header lines.
+    platform::Bitmap DrawPagePicture(int Size);
+};
+
+inline constexpr TCoordType DeclinationType = 3;
+
+// The packed 24-hour local time of the time field (H:MM) and the AM/PM list.
+double ReadLocalTime(const TIWEdit& Time, const TIWComboBox& HalfDay);
+
+// The signed packed value of an angle field (south, west negative).
+double ReadAngleEdit(const TIWEdit& Edit, const TIWComboBox& Hemisphere);
+// Writes a signed packed value into an angle field.
+void WriteAngleEdit(TIWEdit& Edit, TIWComboBox& Hemisphere, double Value);
+
+}  // namespace natal

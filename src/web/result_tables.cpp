@@ -1,0 +1,76 @@
+// The position table and the aspect list of the page's chart.
+#include <cmath>
+
+#include "foundations/aspect_items.h"
+#include "foundations/body_tables.h"
+#include "foundations/position_format.h"
+#include "foundations/string_helpers.h"
+#include "web/main_form.h"
+
+namespace natal {
+
+namespace {
+
+inline constexpr TCoordType GeoType = 0;
+
+bool IsLatitudeLike(TCoordType Type) { return Type == 1 || Type == 3 || Type == 10; }
+
+std::string PositionText(TCoordType Type, double Value) {
+    ShortString text;
+    if (IsLatitudeLike(Type))
+        FormatDegNS(dsWords, text, Value);
+    else
+        FormatZodiacAbbr(zsCompact, text, Value);
+    return text;
+}
+
+std::string DegreesInWords(double Value) {
+    ShortString text;
+    FormatDeg(dsWords, text, Value);
+    return text;
+}
+
+}  // namespace
+
+void TformMain::FillGrids() {
+    IWGrid1.Top = IWImageFile1.Top + IWImageFile1.Height + 5;
+
+    const TChartData& chart = *Charts[0];
+    TChartPositions positions;
+    ChartToPositions(chart, positions);
+    std::vector<int> rows;
+    for (int body = 0; body < BodyCount; ++body)
+        if (chart.Flags[body] != bfOff && PositionsValue(positions, CoordType, body) != NoValue)
+            rows.push_back(body);
+
+    const bool withSpeed = CoordType == GeoType;
+    IWGrid1.ClearCells();
+    IWGrid1.RowCount = static_cast<int>(rows.size()) + 1;
+    IWGrid1.ColumnCount = withSpeed ? 3 : 2;
+    IWGrid1.Cell(0, 0) = "Planet";
+    IWGrid1.Cell(0, 1) = "Position";
+    if (withSpeed) IWGrid1.Cell(0, 2) = "Speed (deg/day)";
+    for (std::size_t row = 1; row <= rows.size(); ++row) {
+        const int body = rows[row - 1];
+        const int r = static_cast<int>(row);
+        IWGrid1.Cell(r, 0) = BodyNames[body];
+        std::string position = " " + PositionText(CoordType, PositionsValue(positions, CoordType, body));
+        if (withSpeed && body >= 2 && body < MainBodyCount && chart.Speed[body] < 0) position += "  R";
+        IWGrid1.Cell(r, 1) = position;
+        if (withSpeed && body < MainBodyCount) IWGrid1.Cell(r, 2) = " " + DegreesInWords(std::fabs(chart.Speed[body]));
+    }
+
+    IWGrid2.Top = IWGrid1.Top;
+    IWGrid2.Left = IWGrid1.Left + IWGrid1.Width + 1;
+    IWGrid2.ClearCells();
+    IWGrid2.ColumnCount = 1;
+    IWGrid2.RowCount = AspList->Count() + 1;
+    IWGrid2.Cell(0, 0) = "Aspects";
+    for (int k = 0; k < AspList->Count(); ++k) {
+        const TAspItem& item = *AspList->Items[static_cast<std::size_t>(k)];
+        IWGrid2.Cell(k + 1, 0) = ReplaceFirst("\xB0", " deg ", AspectText(item, 0)) + "  orb=" +
+                                 DegreesInWords(std::fabs(item.Deviation));
+    }
+}
+
+}  // namespace natal
