@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "chart/extended_trig.h"
 #include "chart/polar_dialog.h"
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
@@ -21,8 +22,8 @@ constexpr long double RadPerDeg = 3.14159265358979323846264338327950288L / 180.0
 constexpr long double DegPerRad = 57.29577951308232L;
 constexpr double PolarLimit = 66.0;
 
-long double Sin(long double x) { return SinD(static_cast<double>(x)); }
-long double Cos(long double x) { return CosD(static_cast<double>(x)); }
+long double Sin(long double x) { return SinDeg(x); }
+long double Cos(long double x) { return CosDeg(x); }
 long double TanRatio(long double x) { return Sin(x) / Cos(x); }
 
 // ArcTan2Rad in degrees, [0, 360).
@@ -169,9 +170,10 @@ long double PlacidusSolve(long double X0, long double RAMC, long double F, long 
 }
 
 void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, long double RAMC) {
-    const long double se = sinl(Obliquity), ce = cosl(Obliquity);
-    const long double sr = sinl(RAMC), cr = cosl(RAMC);
-    const long double sp = sinl(Latitude), cp = cosl(Latitude);
+    long double se, ce, sr, cr, sp, cp, sa, ca;
+    SinCosRad(Obliquity, se, ce);
+    SinCosRad(RAMC, sr, cr);
+    SinCosRad(Latitude, sp, cp);
     const long double Q[3] = {-se * cr, se * sr, ce};
     const long double Z[3] = {0, -cp, sp};
     const long double V[3] = {-sr, -cr, 0};
@@ -179,7 +181,8 @@ void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, 
     const long double t = sp / cp * (1 - (K - 1) / 3.0L);
     const long double n = sqrtl(t * t + 1);
     const long double a = (K - 1) * 0.5235987755982989L;
-    const long double P[3] = {sinl(a) / n, -cosl(a) / n, t / n};
+    SinCosRad(a, sa, ca);
+    const long double P[3] = {sa / n, -ca / n, t / n};
     long double C[3] = {Q[1] * P[2] - Q[2] * P[1], Q[2] * P[0] - Q[0] * P[2], Q[0] * P[1] - Q[1] * P[0]};
     const bool flip = (K == 1) ? (C[0] < 0) : (C[0] * Z[0] + C[1] * Z[1] + C[2] * Z[2] > 0);
     if (flip) {
@@ -243,7 +246,8 @@ void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Lo
     // "30-EP" and "1 DAY - 12 EP" take the chart's moment T, so that the run
     // 40 seconds later sees its own sidereal time.
     const double headerLongitude = PackedToDec(Chart.Header.Longitude);
-    for (int k = 1; k <= 12; ++k) {
+    const bool needsSiderealAngles = S == 6 || S == 8 || S == 9;
+    for (int k = 1; k <= 12 && needsSiderealAngles; ++k) {
         const double Tk = T + (1 - 1 / TropicalYearDays) * OneDayT * (k - 1) / 12;
         f.SiderealAngle[static_cast<std::size_t>(k - 1)] = 15.0L * LocalSiderealTime(Tk, headerLongitude);
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "chart/extended_trig.h"
 #include "foundations/angles.h"
 #include "foundations/spherical_astronomy.h"
 
@@ -17,8 +18,8 @@ constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double RadPerDeg = Pi / 180.0L;
 constexpr long double DegPerRad = 180.0L / Pi;
 
-long double Sin(long double x) { return sinl(x * RadPerDeg); }
-long double Cos(long double x) { return cosl(x * RadPerDeg); }
+long double Sin(long double x) { return SinDeg(x); }
+long double Cos(long double x) { return CosDeg(x); }
 
 // The places for roots, the first free one taking each new root.
 struct MundoRoots {
@@ -51,7 +52,8 @@ double CircumpolarPosition(long double RAMC, long double alpha, long double delt
     const long double q = Q * RadPerDeg;
     long double x = startS2 ? (q - a) / (1 - k) : (Q > 90 ? 0.0L : Pi);
     for (int i = 0; i < 10; ++i) {
-        const long double s = sinl(x - q), c = cosl(x - q);
+        long double s, c;
+        SinCosRad(x - q, s, c);
         const long double f = k * x - a - s;
         const long double p = c - k;
         x = x + f / p + 0.5L * s * f * f / (p * p * p);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "chart/extended_trig.h"
 #include "chart/sun_and_moon.h"
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
@@ -22,8 +23,6 @@ constexpr long double DegPerRad = 57.29577951308232L;
 constexpr double PrenatalWindow = 2.2815423225e-06;  // two hours in centuries
 constexpr double EclipseHalfWindowHours = 1.45;
 constexpr long double AU = 149597870.0L;
-
-long double SinDeg(long double x) { return sinl(x * static_cast<long double>(DegToRad)); }
 
 // The Moon's elongation from the Sun at t, in (-180, 180].
 double Elongation(double t) {

@@ -82,10 +82,18 @@ TEST(DerivedPoints, DeclinationLongitude) {
 }
 
 TEST(DerivedPoints, DeclinationLongitudeKeepsZeroWhereTheRootFails) {
-    // At this moment the difference under the root comes out below 0 for a
-    // declination equal to the obliquity.
-    const double T = -9.96;
-    EXPECT_EQ(DeclLongitude(T, 100, Obliquity(T)), 0);
+    // For a declination equal to the obliquity the difference under the root
+    // is 0 and comes out below 0 at some moments: those give 0, not a failure.
+    int zeros = 0, nineties = 0;
+    for (double T = -10; T < 10; T += 0.01) {
+        double lon = -1;
+        ASSERT_NO_THROW(lon = DeclLongitude(T, 100, Obliquity(T))) << T;
+        if (lon == 0) ++zeros;
+        else if (std::fabs(lon - 90) < 1e-3) ++nineties;
+        else ADD_FAILURE() << T << " " << lon;
+    }
+    EXPECT_GT(zeros, 0);
+    EXPECT_GT(nineties, 0);
 }
 
 TEST(DerivedPoints, BarycentreNeedsEveryPlanet) {
