@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ephemeris/geocentric_reduction.h"
+#include "ephemeris/last_value.h"
 #include "ephemeris/moon_series.h"
 #include "ephemeris/outer_planet_elements.h"
 #include "ephemeris/planet_series.h"
@@ -58,9 +59,34 @@ int CurrentReductionMode() { return ReductionModes[ApparentPositions ? 1 : 0]; }
 
 }  // namespace
 
+namespace {
+
+// The true obliquity at t with its sine and cosine.
+struct TTrueObliquity {
+  long double Sin = 0, Cos = 1;
+};
+
+// Ephemeris time for T under the Delta T mode in force.
+struct TDeltaTKey {
+  double T;
+  int Mode;
+  bool operator==(const TDeltaTKey&) const = default;
+};
+
+double EphemerisTime(double T) {
+  thread_local TLastValue<TDeltaTKey, double> last;
+  return last.Get({T, DeltaTMode}, [T] { return AddDeltaT(T); });
+}
+
+}  // namespace
+
 void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta) {
-  const long double eps = Obliquity(t);
-  const long double se = SinD(static_cast<double>(eps)), ce = CosD(static_cast<double>(eps));
+  thread_local TLastValue<double, TTrueObliquity> trueObliquity;
+  const TTrueObliquity& e = trueObliquity.Get(t, [t] {
+    const double eps = Obliquity(t);
+    return TTrueObliquity{SinD(eps), CosD(eps)};
+  });
+  const long double se = e.Sin, ce = e.Cos;
   const long double sa = SinD(Alpha), ca = CosD(Alpha), sd = SinD(Delta), cd = CosD(Delta);
   Beta = static_cast<double>(ArcSinR(static_cast<double>(sd * ce - cd * se * sa)) * RadToDegExt);
   const long double lambda =
@@ -92,7 +118,7 @@ void CalcSunAt(double t, double& HelioLat, double& GeoLon, double& GeoLat, doubl
 
 void CalcSun(double T, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist, double& RA,
              double& Decl) {
-  CalcSunAt(AddDeltaT(T), HelioLat, GeoLon, GeoLat, Dist, RA, Decl);
+  CalcSunAt(EphemerisTime(T), HelioLat, GeoLon, GeoLat, Dist, RA, Decl);
 }
 
 void CalcMoonAt(double t, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
@@ -107,7 +133,7 @@ void CalcMoonAt(double t, double& GeoLon, double& GeoLat, double& Dist, double& 
 
 void CalcMoon(double T, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
               double& RA, double& Decl) {
-  CalcMoonAt(AddDeltaT(T), GeoLon, GeoLat, Dist, BlackMoon, RA, Decl);
+  CalcMoonAt(EphemerisTime(T), GeoLon, GeoLat, Dist, BlackMoon, RA, Decl);
 }
 
 void CalcPlanetAt(int Body, double t, double& HelioLon, double& HelioLat, double& HelioDist,
@@ -141,7 +167,7 @@ void CalcPlanetAt(int Body, double t, double& HelioLon, double& HelioLat, double
 
 void CalcPlanet(int Body, double T, double& HelioLon, double& HelioLat, double& HelioDist,
                 double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl) {
-  CalcPlanetAt(Body, AddDeltaT(T), HelioLon, HelioLat, HelioDist, GeoLon, GeoLat, GeoDist, RA, Decl);
+  CalcPlanetAt(Body, EphemerisTime(T), HelioLon, HelioLat, HelioDist, GeoLon, GeoLat, GeoDist, RA, Decl);
 }
 
 }  // namespace natal

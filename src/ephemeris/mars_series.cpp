@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
@@ -39,10 +40,10 @@ void MarsPosition(double T, double& L, double& B, double& R) {
 
   // Long-period terms (arguments not reduced) and the secular polynomial.
   long double DL = s.DL;
-  DL += 52.49L * std::sin(SeriesTwoPi * (0.1868L + 0.0549L * t)) +
-        0.61L * std::sin(SeriesTwoPi * (0.9220L + 0.3307L * t)) +
-        0.32L * std::sin(SeriesTwoPi * (0.4731L + 2.1485L * t)) +
-        0.28L * std::sin(SeriesTwoPi * (0.9467L + 0.1133L * t));
+  DL += 52.49L * Sin(SeriesTwoPi * (0.1868L + 0.0549L * t)) +
+        0.61L * Sin(SeriesTwoPi * (0.9220L + 0.3307L * t)) +
+        0.32L * Sin(SeriesTwoPi * (0.4731L + 2.1485L * t)) +
+        0.28L * Sin(SeriesTwoPi * (0.9467L + 0.1133L * t));
   DL += 0.14L + 0.87L * t - 0.11L * t * t;
 
   L = SeriesLongitude(0.9334591L, M4, (6615.5L + 1.1L * t) * t, DL);

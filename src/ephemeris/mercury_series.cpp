@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
@@ -36,7 +37,7 @@ void MercuryPosition(double T, double& L, double& B, double& R) {
   AddTerms(s, MercuryRowsJupiter);
   // Saturn: entry −2 alone, formed directly from 2 M6.
   const long double twoM6 = 2 * static_cast<long double>(M6);
-  s.SetPerturberEntry(-2, static_cast<double>(std::cos(twoM6)), static_cast<double>(-std::sin(twoM6)));
+  s.SetPerturberEntry(-2, static_cast<double>(Cos(twoM6)), static_cast<double>(-Sin(twoM6)));
   AddTerms(s, MercuryRowsSaturn);
 
   const long double DL = s.DL + 2.8L + 3.2L * t;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/series_trig.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
 #include "ephemeris/vectors.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr long double MoonTwoPi = 6.283185308L;
 constexpr long double ArcsecPerRadian = 206264.81L;
 
-long double Sine(long double x) { return std::sin(MoonTwoPi * SeriesFrac(x)); }
+long double Sine(long double x) { return Sin(MoonTwoPi * SeriesFrac(x)); }
 
 // Cosines and sines of the multiples −H..H of one argument, entry j scaled by
 // the argument's factor to the power |j|.
@@ -28,16 +29,16 @@ struct TMoonMultiples {
     double* S = s + H;
     C[0] = 1;
     S[0] = 0;
-    C[1] = static_cast<double>(factor * std::cos(angle));
-    S[1] = static_cast<double>(factor * std::sin(angle));
+    C[1] = static_cast<double>(factor * Cos(angle));
+    S[1] = static_cast<double>(factor * Sin(angle));
     for (int j = 2; j <= H; ++j) AddTheta(C[j - 1], S[j - 1], C[1], S[1], C[j], S[j]);
     for (int j = 1; j <= H; ++j) {
       C[-j] = C[j];
       S[-j] = -S[j];
     }
   }
-  double Cos(int j) const { return c[j + H]; }
-  double Sin(int j) const { return s[j + H]; }
+  double EntryCos(int j) const { return c[j + H]; }
+  double EntrySin(int j) const { return s[j + H]; }
 };
 
 struct TMoonTables {
@@ -61,10 +62,10 @@ struct TMoonTables {
         AddTheta(X, Y, c, sn, X, Y);
       }
     };
-    if (p != 0) take(l.Cos(p), l.Sin(p));
-    if (q != 0) take(ls.Cos(q), ls.Sin(q));
-    if (r != 0) take(F.Cos(r), F.Sin(r));
-    if (s != 0) take(D.Cos(s), D.Sin(s));
+    if (p != 0) take(l.EntryCos(p), l.EntrySin(p));
+    if (q != 0) take(ls.EntryCos(q), ls.EntrySin(q));
+    if (r != 0) take(F.EntryCos(r), F.EntrySin(r));
+    if (s != 0) take(D.EntryCos(s), D.EntrySin(s));
   }
 };
 
@@ -157,7 +158,7 @@ void MoonPosition(double T, double& Lambda, double& Beta, double& R) {
   Lambda = static_cast<double>(360 * SeriesFrac((L0 + DLAM / ArcsecPerRadian) / MoonTwoPi));
   const long double S = F + DS / ArcsecPerRadian;
   Beta = static_cast<double>(
-      (FAC * (18519.7L + GAM1C) * std::sin(S) - 6.24L * std::sin(3 * S) + N) / 3600);
+      (FAC * (18519.7L + GAM1C) * Sin(S) - 6.24L * Sin(3 * S) + N) / 3600);
   R = static_cast<double>(ArcsecPerRadian / (0.999953253L * SINPI));
 }
 

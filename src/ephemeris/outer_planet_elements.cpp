@@ -39,8 +39,8 @@ double Polynomial(const TElementPolynomial& p, long double T) {
   return static_cast<double>(p.c0 + (p.c1 + (p.c2 + p.c3 * T) * T) * T);
 }
 
-long double Sin(long double degrees) { return SinD(static_cast<double>(degrees)); }
-long double Cos(long double degrees) { return CosD(static_cast<double>(degrees)); }
+long double SinDeg(long double degrees) { return SinD(static_cast<double>(degrees)); }
+long double CosDeg(long double degrees) { return CosD(static_cast<double>(degrees)); }
 
 TOrbitElements& ElementsOf(std::uint8_t Index) { return OuterElements[Index - ElementsUranus]; }
 
@@ -78,43 +78,43 @@ void OuterPlanetPerturbations(std::uint8_t Index, double T) {
 
   if (Index == ElementsUranus) {
     const long double zeta = S - P, eta = S - Q;
-    const long double A = 0.001L * ((864.319L - 1.583L * u) * Sin(H) + (82.222L - 6.833L * u) * Cos(H) +
-                                    36.017L * Sin(2 * H) - 3.019L * Cos(2 * H) + 8.122L * Sin(W));
-    const long double K = (0.019472L - 0.000947L * u) * Cos(H) + 0.120303L * Sin(H) + 0.006197L * Sin(2 * H);
+    const long double A = 0.001L * ((864.319L - 1.583L * u) * SinDeg(H) + (82.222L - 6.833L * u) * CosDeg(H) +
+                                    36.017L * SinDeg(2 * H) - 3.019L * CosDeg(2 * H) + 8.122L * SinDeg(W));
+    const long double K = (0.019472L - 0.000947L * u) * CosDeg(H) + 0.120303L * SinDeg(H) + 0.006197L * SinDeg(2 * H);
     c.A = static_cast<double>(A);
     c.dM = static_cast<double>(A - CheckedDiv(K, e));
-    c.de = static_cast<double>(1e-7L * ((-3349 + 163 * u) * Sin(H) + 20981 * Cos(H) + 1311 * Cos(2 * H)));
-    c.da = static_cast<double>(-0.003825L * Cos(H));
+    c.de = static_cast<double>(1e-7L * ((-3349 + 163 * u) * SinDeg(H) + 20981 * CosDeg(H) + 1311 * CosDeg(2 * H)));
+    c.da = static_cast<double>(-0.003825L * CosDeg(H));
     c.dLambda = static_cast<double>(
-        0.001L * ((10.122L - 0.988L * u) * Sin(S + eta) +
-                  (-38.581L + 2.031L * u - 1.91L * u * u) * Cos(S + eta) +
-                  (34.964L - 1.038L * u + 0.868L * u * u) * Cos(2 * S + eta) + 5.594L * Sin(S + 3 * theta) -
-                  14.808L * Sin(zeta) - 5.794L * Sin(eta) + 2.347L * Cos(eta) + 9.872L * Sin(theta) +
-                  8.803L * Sin(2 * theta) - 4.308L * Sin(3 * theta)));
+        0.001L * ((10.122L - 0.988L * u) * SinDeg(S + eta) +
+                  (-38.581L + 2.031L * u - 1.91L * u * u) * CosDeg(S + eta) +
+                  (34.964L - 1.038L * u + 0.868L * u * u) * CosDeg(2 * S + eta) + 5.594L * SinDeg(S + 3 * theta) -
+                  14.808L * SinDeg(zeta) - 5.794L * SinDeg(eta) + 2.347L * CosDeg(eta) + 9.872L * SinDeg(theta) +
+                  8.803L * SinDeg(2 * theta) - 4.308L * SinDeg(3 * theta)));
     c.dBeta = static_cast<double>(
-        1e-6L * ((458 * Sin(eta) - 642 * Cos(eta) - 517 * Cos(4 * theta)) * Sin(S) -
-                 (347 * Sin(eta) + 853 * Cos(eta) + 517 * Sin(4 * eta)) * Cos(S) +
-                 403 * (Cos(2 * theta) * Sin(2 * S) + Sin(2 * theta) * Cos(2 * S))));
+        1e-6L * ((458 * SinDeg(eta) - 642 * CosDeg(eta) - 517 * CosDeg(4 * theta)) * SinDeg(S) -
+                 (347 * SinDeg(eta) + 853 * CosDeg(eta) + 517 * SinDeg(4 * eta)) * CosDeg(S) +
+                 403 * (CosDeg(2 * theta) * SinDeg(2 * S) + SinDeg(2 * theta) * CosDeg(2 * S))));
     c.dr = static_cast<double>(
-        1e-6L * (-25948 + 4985 * Cos(zeta) - 1230 * Cos(S) + 3354 * Cos(eta) +
-                 (5795 * Cos(S) - 1165 * Sin(S) + 1388 * Cos(2 * S)) * Sin(eta) +
-                 (1351 * Cos(S) + 5702 * Sin(S) + 1388 * Sin(2 * S)) * Cos(eta) + 904 * Cos(2 * theta) +
-                 894 * (Cos(theta) - Cos(3 * theta))));
+        1e-6L * (-25948 + 4985 * CosDeg(zeta) - 1230 * CosDeg(S) + 3354 * CosDeg(eta) +
+                 (5795 * CosDeg(S) - 1165 * SinDeg(S) + 1388 * CosDeg(2 * S)) * SinDeg(eta) +
+                 (1351 * CosDeg(S) + 5702 * SinDeg(S) + 1388 * SinDeg(2 * S)) * CosDeg(eta) + 904 * CosDeg(2 * theta) +
+                 894 * (CosDeg(theta) - CosDeg(3 * theta))));
   } else {
     const long double zeta = G - P, eta = G - Q;
-    const long double A = (-0.589833L + 0.001089L * u) * Sin(H) + (-0.056094L + 0.004658L * u) * Cos(H) -
-                          0.024286L * Sin(2 * H);
+    const long double A = (-0.589833L + 0.001089L * u) * SinDeg(H) + (-0.056094L + 0.004658L * u) * CosDeg(H) -
+                          0.024286L * SinDeg(2 * H);
     const long double K =
-        0.001L * (24.039L * Sin(H) - 25.303L * Cos(H) + 6.206L * Sin(2 * H) - 5.992L * Cos(2 * H));
+        0.001L * (24.039L * SinDeg(H) - 25.303L * CosDeg(H) + 6.206L * SinDeg(2 * H) - 5.992L * CosDeg(2 * H));
     c.A = static_cast<double>(A);
     c.dM = static_cast<double>(A - CheckedDiv(K, e));
-    c.de = static_cast<double>(1e-7L * (4389 * Sin(H) + 4262 * Cos(H) + 1129 * Sin(2 * H) + 1089 * Cos(2 * H)));
-    c.da = static_cast<double>(1e-6L * (8189 * Cos(H) - 817 * Sin(H) + 781 * Cos(2 * H)));
-    c.dLambda = static_cast<double>(0.001L * (-9.556L * Sin(zeta) - 5.178L * Sin(eta) + 2.572L * Sin(2 * theta) -
-                                              2.972L * Cos(2 * theta) * Sin(G) - 2.833L * Sin(2 * theta) * Cos(G)));
-    c.dBeta = static_cast<double>(0.000336L * Cos(2 * theta) * Sin(G) + 0.000364L * Sin(2 * theta) * Cos(G));
+    c.de = static_cast<double>(1e-7L * (4389 * SinDeg(H) + 4262 * CosDeg(H) + 1129 * SinDeg(2 * H) + 1089 * CosDeg(2 * H)));
+    c.da = static_cast<double>(1e-6L * (8189 * CosDeg(H) - 817 * SinDeg(H) + 781 * CosDeg(2 * H)));
+    c.dLambda = static_cast<double>(0.001L * (-9.556L * SinDeg(zeta) - 5.178L * SinDeg(eta) + 2.572L * SinDeg(2 * theta) -
+                                              2.972L * CosDeg(2 * theta) * SinDeg(G) - 2.833L * SinDeg(2 * theta) * CosDeg(G)));
+    c.dBeta = static_cast<double>(0.000336L * CosDeg(2 * theta) * SinDeg(G) + 0.000364L * SinDeg(2 * theta) * CosDeg(G));
     c.dr = static_cast<double>(
-        1e-6L * (-40596 + 4992 * Cos(zeta) + 2744 * Cos(eta) + 2044 * Cos(theta) + 1051 * Cos(2 * theta)));
+        1e-6L * (-40596 + 4992 * CosDeg(zeta) + 2744 * CosDeg(eta) + 2044 * CosDeg(theta) + 1051 * CosDeg(2 * theta)));
   }
   OuterCorrections = c;
 }
@@ -124,7 +124,7 @@ double SolveKepler(double M, double e, int& Steps) {
   long double E = M, next = M;
   Steps = 0;
   while (Steps < KeplerStepLimit) {
-    next = M + eDegrees * Sin(E);
+    next = M + eDegrees * SinDeg(E);
     ++Steps;
     const long double d = std::fabs(E - next);
     E = next;
@@ -154,20 +154,20 @@ double OuterPlanetByElements(std::uint8_t Index, double T) {
   const long double E = w.E;
   // The true anomaly, in [0, 720).
   w.Nu = static_cast<double>(
-      2 * static_cast<long double>(ArcTan2D(static_cast<double>(CheckedSqrt(CheckedDiv(1 + e, 1 - e)) * Sin(E / 2)),
-                                            static_cast<double>(Cos(E / 2)))));
-  w.r = static_cast<double>(el.a * (1 - e * Cos(E)) + c.dr);
+      2 * static_cast<long double>(ArcTan2D(static_cast<double>(CheckedSqrt(CheckedDiv(1 + e, 1 - e)) * SinDeg(E / 2)),
+                                            static_cast<double>(CosDeg(E / 2)))));
+  w.r = static_cast<double>(el.a * (1 - e * CosDeg(E)) + c.dr);
   // Argument of latitude; none of L, M, Ω, u is reduced to one turn.
   w.u = static_cast<double>(static_cast<long double>(el.L) + w.Nu - el.M - el.Node);
   const long double u = w.u;
   w.Lambda = static_cast<double>(
-      static_cast<long double>(ArcTan2D(static_cast<double>(Cos(el.i) * Sin(u)), static_cast<double>(Cos(u)))) +
+      static_cast<long double>(ArcTan2D(static_cast<double>(CosDeg(el.i) * SinDeg(u)), static_cast<double>(CosDeg(u)))) +
       el.Node + c.dLambda);
-  w.Beta = static_cast<double>(CheckedArcSin(Sin(u) * Sin(el.i)) * (180 / PiExt) + c.dBeta);
+  w.Beta = static_cast<double>(CheckedArcSin(SinDeg(u) * SinDeg(el.i)) * (180 / PiExt) + c.dBeta);
 
   const long double r = w.r, beta = w.Beta, lambda = w.Lambda;
-  w.x = static_cast<double>(r * Cos(beta) * Cos(lambda - LastSunLon) + LastSunDist);
-  w.y = static_cast<double>(r * Cos(beta) * Sin(lambda - LastSunLon));
+  w.x = static_cast<double>(r * CosDeg(beta) * CosDeg(lambda - LastSunLon) + LastSunDist);
+  w.y = static_cast<double>(r * CosDeg(beta) * SinDeg(lambda - LastSunLon));
   return static_cast<double>(static_cast<long double>(ArcTan2D(w.y, w.x)) + LastSunLon);
 }
 

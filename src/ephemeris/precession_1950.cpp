@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_machinery.h"
 
@@ -15,14 +16,14 @@ void PrecessFrom1950(double& L, double& B, double T) {
   const long double Pi = 3.044L;          // longitude of the node of that inclination
   const long double p = (0.0243764L + 0.00000539L * t) * t;  // precession in longitude
 
-  const long double X = std::cos(beta0) * std::cos(Pi - lambda0);
-  const long double Y = std::cos(eta) * std::cos(beta0) * std::sin(Pi - lambda0) - std::sin(eta) * std::sin(beta0);
-  const long double Z = std::sin(eta) * std::cos(beta0) * std::sin(Pi - lambda0) + std::cos(eta) * std::sin(beta0);
+  const long double X = Cos(beta0) * Cos(Pi - lambda0);
+  const long double Y = Cos(eta) * Cos(beta0) * Sin(Pi - lambda0) - Sin(eta) * Sin(beta0);
+  const long double Z = Sin(eta) * Cos(beta0) * Sin(Pi - lambda0) + Cos(eta) * Sin(beta0);
 
-  B = static_cast<double>(std::atan(Z / std::sqrt((1 - Z) * (1 + Z))) * DegreesPerRadian);
+  B = static_cast<double>(ArcTan(Z / std::sqrt((1 - Z) * (1 + Z))) * DegreesPerRadian);
   // The one-argument arctangent with a half turn when X ≤ 0 puts the angle
   // into the quadrant of (X, Y).
-  const long double turn = (Pi + p - std::atan(Y / X)) / SeriesTwoPi;
+  const long double turn = (Pi + p - ArcTan(Y / X)) / SeriesTwoPi;
   L = static_cast<double>(360 * SeriesFrac(X > 0 ? turn : turn + 0.5L));
 }
 

@@ -3,6 +3,7 @@
 // multiples and the accumulation of one row.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 #include "ephemeris/series_rows.h"
@@ -12,15 +13,41 @@ namespace natal {
 // 2π as every Sun and planet series writes it (ten digits).
 inline constexpr long double SeriesTwoPi = 6.283185307L;
 
+// x truncated toward zero, in extended precision. Adding and taking away
+// 1.5 · 2^63 rounds to a whole number in the processor's 64-bit mantissa,
+// without the library call of truncl.
+inline long double TruncExt(long double x) {
+  constexpr long double Rounder = 0x1.8p63L;
+  if (!(std::fabs(x) < 0x1p62L)) return std::trunc(x);
+  long double whole = (x + Rounder) - Rounder;
+  if (x >= 0 && whole > x) whole -= 1;
+  if (x < 0 && whole < x) whole += 1;
+  return whole;
+}
+
 // The fractional part of the series, in [0, 1): x minus its truncation toward
 // zero, plus 1 when that is negative.
-long double SeriesFrac(long double x);
+inline long double SeriesFrac(long double x) {
+  long double f = x - TruncExt(x);
+  if (f < 0) f += 1;
+  return f;
+}
 
 // 2π · Frac(c0 + c1 · T): a mean argument in radians, stored as a Double.
-double MeanArgument(long double c0, long double c1, long double T);
+inline double MeanArgument(long double c0, long double c1, long double T) {
+  return static_cast<double>(SeriesTwoPi * SeriesFrac(c0 + c1 * T));
+}
 
 // The cosine and sine of the sum of two angles from their cosines and sines.
-void AddTheta(double c1, double s1, double c2, double s2, double& c, double& s);
+//
+// The tables of multiples, the current angle and the three sums are Doubles,
+// and the rows (a few hundred per chart) are summed in double arithmetic: in
+// extended arithmetic each row costs several times more, for differences in
+// the last bits of the sums only.
+inline void AddTheta(double c1, double s1, double c2, double s2, double& c, double& s) {
+  c = c1 * c2 - s1 * s2;
+  s = s1 * c2 + c1 * s2;
+}
 
 // The working record of one series evaluation. It lives for one call and is
 // shared by the steps of that call.
@@ -64,8 +91,18 @@ class TSeriesRecord {
 // One row: with k = 0 the angle p · M + q · M' is formed from the two tables;
 // with k ≥ 1 the angle of the row before is reused and multiplied by T once
 // more. Then DL, DR and DB take the row's cosine and sine terms.
-void AddTerm(TSeriesRecord& s, int p, int q, int k, double DLC, double DLS, double DRC,
-             double DRS, double DBC, double DBS);
+inline void AddTerm(TSeriesRecord& s, int p, int q, int k, double DLC, double DLS, double DRC,
+                    double DRS, double DBC, double DBS) {
+  if (k == 0) {
+    AddTheta(s.OwnCos(p), s.OwnSin(p), s.PerturberCos(q), s.PerturberSin(q), s.U, s.V);
+  } else {
+    s.U *= s.T;
+    s.V *= s.T;
+  }
+  s.DL += DLC * s.U + DLS * s.V;
+  s.DR += DRC * s.U + DRS * s.V;
+  s.DB += DBC * s.U + DBS * s.V;
+}
 
 // Sums the rows of one group in their stored order. The order is part of the
 // series: a time-power row belongs right after its base row.
@@ -78,7 +115,13 @@ void AddTerms(TSeriesRecord& s, const TSeriesRow (&rows)[N]) {
 
 // Pluto's term step: every row forms its own angle from the two tables into a
 // (U, V) of its own; no time power, nothing passes from one row to the next.
-void AddPlutoTerm(TSeriesRecord& s, const TPlutoRow& row);
+inline void AddPlutoTerm(TSeriesRecord& s, const TPlutoRow& row) {
+  double U, V;
+  AddTheta(s.OwnCos(row.p), s.OwnSin(row.p), s.PerturberCos(row.q), s.PerturberSin(row.q), U, V);
+  s.DL += row.DLC * U + row.DLS * V;
+  s.DR += row.DRC * U + row.DRS * V;
+  s.DB += row.DBC * U + row.DBS * V;
+}
 
 template <std::size_t N>
 void AddPlutoTerms(TSeriesRecord& s, const TPlutoRow (&rows)[N]) {

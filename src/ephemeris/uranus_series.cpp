@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
@@ -36,11 +37,11 @@ void UranusPosition(double T, double& L, double& B, double& R) {
   AddTerms(s, UranusRowsNeptune);
 
   // Jupiter and Saturn together: entries −4..−6 hold 2 M5 + q M6.
-  const double cM6 = static_cast<double>(std::cos(static_cast<long double>(M6)));
-  const double sM6 = static_cast<double>(-std::sin(static_cast<long double>(M6)));
+  const double cM6 = static_cast<double>(Cos(static_cast<long double>(M6)));
+  const double sM6 = static_cast<double>(-Sin(static_cast<long double>(M6)));
   s.SetPerturberEntry(-1, cM6, sM6);
   const long double angle = 2 * static_cast<long double>(M5) - 4 * static_cast<long double>(M6);
-  s.SetPerturberEntry(-4, static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle)));
+  s.SetPerturberEntry(-4, static_cast<double>(Cos(angle)), static_cast<double>(Sin(angle)));
   for (int q = -4; q > -6; --q) {
     double c, sn;
     AddTheta(s.PerturberCos(q), s.PerturberSin(q), cM6, sM6, c, sn);

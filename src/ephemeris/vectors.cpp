@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ephemeris/last_value.h"
+#include "ephemeris/series_trig.h"
 #include "foundations/angles.h"
 #include "rtl/numbers.h"
 
@@ -29,20 +31,34 @@ double ArcTan2Signed(double Y, double X) {
   constexpr long double RadiansPerDegree = 0.0174532925199433L;
   const long double a = std::fabs(static_cast<long double>(X));
   const long double b = std::fabs(static_cast<long double>(Y));
-  long double h = a > b ? std::atan(b / a) / RadiansPerDegree
-                        : 90 - std::atan(a / b) / RadiansPerDegree;
+  long double h = a > b ? ArcTan(b / a) / RadiansPerDegree
+                        : 90 - ArcTan(a / b) / RadiansPerDegree;
   if (X < 0) h = 180 - h;
   if (Y < 0) h = -h;
   return static_cast<double>(h);
 }
 
+namespace {
+
+// Cosine and sine of an obliquity.
+struct TObliquityTrig {
+  long double Cos = 1, Sin = 0;
+};
+
+}  // namespace
+
 void EclToEquVector(TVector& v, double T) {
-  const long double t = T;
-  const double eps = static_cast<double>(23.43929111L - (46.815L + (0.00059L - 0.001813L * t) * t) * t / 3600);
-  const long double c = CosD(eps), s = SinD(eps);
+  thread_local TLastValue<double, TObliquityTrig> meanObliquity;
+  const TObliquityTrig& e = meanObliquity.Get(T, [T] {
+    const long double t = T;
+    // The mean obliquity of date, degrees.
+    const double eps =
+        static_cast<double>(23.43929111L - (46.815L + (0.00059L - 0.001813L * t) * t) * t / 3600);
+    return TObliquityTrig{CosD(eps), SinD(eps)};
+  });
   const long double y = v.Y, z = v.Z;
-  v.Y = static_cast<double>(y * c - z * s);
-  v.Z = static_cast<double>(y * s + z * c);
+  v.Y = static_cast<double>(y * e.Cos - z * e.Sin);
+  v.Z = static_cast<double>(y * e.Sin + z * e.Cos);
 }
 
 void Nutation(double T, double& DeltaPsi, double& DeltaEps) {
@@ -54,21 +70,34 @@ void Nutation(double T, double& DeltaPsi, double& DeltaEps) {
   const long double D = TwoPi * Frac(0.827362L + 1236.853087L * t);
   const long double F = TwoPi * Frac(0.259089L + 1342.227826L * t);
   const long double N = TwoPi * Frac(0.347346L - 5.372447L * t);
-  DeltaPsi = static_cast<double>((-17.200L * std::sin(N) - 1.319L * std::sin(2 * (F - D + N)) -
-                                  0.227L * std::sin(2 * (F + N)) + 0.206L * std::sin(2 * N) +
-                                  0.143L * std::sin(LS)) /
+  DeltaPsi = static_cast<double>((-17.200L * Sin(N) - 1.319L * Sin(2 * (F - D + N)) -
+                                  0.227L * Sin(2 * (F + N)) + 0.206L * Sin(2 * N) +
+                                  0.143L * Sin(LS)) /
                                  ArcsecPerRadian);
-  DeltaEps = static_cast<double>((9.203L * std::cos(N) + 0.574L * std::cos(2 * (F - D + N)) +
-                                  0.098L * std::cos(2 * (F + N)) - 0.090L * std::cos(2 * N)) /
+  DeltaEps = static_cast<double>((9.203L * Cos(N) + 0.574L * Cos(2 * (F - D + N)) +
+                                  0.098L * Cos(2 * (F + N)) - 0.090L * Cos(2 * N)) /
                                  ArcsecPerRadian);
 }
 
+namespace {
+
+// The nutation and the mean obliquity it is applied with, for one moment.
+struct TNutationOfDate {
+  long double DeltaPsi = 0, DeltaEps = 0, CosEps = 1, SinEps = 0;
+};
+
+}  // namespace
+
 void NutateEquVector(TVector& v, double T) {
-  double DeltaPsi, DeltaEps;
-  Nutation(T, DeltaPsi, DeltaEps);
-  const long double eps = 0.4090928L - 0.00022696L * static_cast<long double>(T);
-  const long double c = DeltaPsi * std::cos(eps), s = DeltaPsi * std::sin(eps);
-  const long double x = v.X, y = v.Y, z = v.Z, de = DeltaEps;
+  thread_local TLastValue<double, TNutationOfDate> nutation;
+  const TNutationOfDate& n = nutation.Get(T, [T] {
+    double DeltaPsi, DeltaEps;
+    Nutation(T, DeltaPsi, DeltaEps);
+    const double eps = static_cast<double>(0.4090928L - 0.00022696L * static_cast<long double>(T));
+    return TNutationOfDate{DeltaPsi, DeltaEps, Cos(eps), Sin(eps)};
+  });
+  const long double c = n.DeltaPsi * n.CosEps, s = n.DeltaPsi * n.SinEps;
+  const long double x = v.X, y = v.Y, z = v.Z, de = n.DeltaEps;
   const long double dX = -(c * y + s * z);
   const long double dY = c * x - de * z;
   const long double dZ = s * x + de * y;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
@@ -45,8 +46,8 @@ void VenusPosition(double T, double& L, double& B, double& R) {
 
   // Long-period terms (arguments not reduced), then the constant and linear term.
   long double DL = s.DL;
-  DL += 2.74L * std::sin(SeriesTwoPi * (0.0764L + 0.4174L * t)) +
-        0.27L * std::sin(SeriesTwoPi * (0.9201L + 0.3307L * t));
+  DL += 2.74L * Sin(SeriesTwoPi * (0.0764L + 0.4174L * t)) +
+        0.27L * Sin(SeriesTwoPi * (0.9201L + 0.3307L * t));
   DL += 1.9L + 1.8L * t;
 
   L = SeriesLongitude(0.3654783L, M2, (5071.2L + 1.1L * t) * t, DL);
