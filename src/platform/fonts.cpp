@@ -52,14 +52,19 @@ FontProfile ProfileOfFace(FT_Face face) {
 
 const FaceDescription& DescribeFace(FaceId id) { return kFaces[static_cast<int>(id)]; }
 
-std::string FindFaceFile(const char* family, const char* style) {
+namespace {
+
+// Looks the family up in a configuration of our own, so that no process-wide
+// fontconfig state is left behind.
+std::string FindFaceFileIn(FcConfig* config, const char* family, const char* style) {
+    if (config == nullptr) return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     if (match != nullptr) {
         FcChar8* matchedFamily = nullptr;
@@ -75,20 +80,30 @@ std::string FindFaceFile(const char* family, const char* style) {
     return file;
 }
 
+}  // namespace
+
+std::string FindFaceFile(const char* family, const char* style) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::string file = FindFaceFileIn(config, family, style);
+    if (config) FcConfigDestroy(config);
+    return file;
+}
+
 const FontLibrary& FontLibrary::Instance() {
     static const FontLibrary* library = new FontLibrary();  // lives as long as the process
     return *library;
 }
 
 FontLibrary::FontLibrary() {
-    FcInit();
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+    FcConfig* config = FcInitLoadConfigAndFonts();
     for (int i = 0; i < kFaceCount; ++i) {
-        files_[i] = FindFaceFile(kFaces[i].family, kFaces[i].style);
+        files_[i] = FindFaceFileIn(config, kFaces[i].family, kFaces[i].style);
         if (library_ == nullptr || files_[i].empty()) continue;
         FT_Face face = nullptr;
         if (FT_New_Face(library_, files_[i].c_str(), 0, &face) == 0) faces_[i] = face;
     }
+    if (config) FcConfigDestroy(config);
 
     auto glyphOf = [this](FaceId id, char32_t cp) -> std::vector<FaceGlyph> {
         FT_Face face = Face(id);
