@@ -1,9 +1,11 @@
 // atlasgen: writes the atlas files towns.ndx, towns.nd and NOTICE from the
 // GeoNames table of the pinned npm packages and the IANA zone files.
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "atlas/multi_file.h"
 #include "atlas_builder.h"
 
 namespace {
@@ -11,7 +13,20 @@ namespace {
 const char* const Usage =
     "usage: atlasgen --out DIR [--plain FILE] [--zoneinfo DIR] [--geonames FILE] [--divisions FILE]\n"
     "                [--tables DIR] [--min-pop N] [--horizon YEAR] [--split-over N]\n"
-    "Writes DIR/towns.ndx, DIR/towns.nd (masked) and DIR/NOTICE; --plain also writes towns.nd unmasked.\n";
+    "       atlasgen --unmask FILE\n"
+    "Writes DIR/towns.ndx, DIR/towns.nd (masked) and DIR/NOTICE; --plain also writes towns.nd unmasked.\n"
+    "--unmask writes an existing towns.nd unmasked to the standard output.\n";
+
+// Unmasks every line of a data file to the standard output.
+int Unmask(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "atlasgen: cannot open " << path << "\n";
+    return 1;
+  }
+  for (std::string line; std::getline(file, line);) std::cout << natal::TMultiFile::MaskLine(line) << '\n';
+  return 0;
+}
 
 }  // namespace
 
@@ -33,6 +48,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::string value = argv[++i];
+    if (arg == "--unmask") return Unmask(value);
     if (arg == "--out") options.OutputDir = value;
     else if (arg == "--plain") options.PlainPath = value;
     else if (arg == "--zoneinfo") options.ZoneinfoDir = value;
