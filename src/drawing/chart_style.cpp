@@ -1,5 +1,7 @@
 #include "drawing/chart_style.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -151,18 +153,32 @@ constexpr std::array<PaletteKey, 11> kPaletteKeys = {{
     {"Color_ZodiacColor4", &TChartPalette::Color_ZodiacColor4},
 }};
 
+// A regular file of that name exists (a folder does not count).
+bool FileIsThere(const std::string& FileName) {
+    struct stat st {};
+    return ::stat(FileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
+TSpecIniFile::TSpecIniFile(const std::string& FileName)
+    : text_(platform::IniText::Load(FileName, platform::IniDialect::Style)
+                .value_or(platform::IniText({}, platform::IniDialect::Style))) {}
+
+std::int32_t TSpecIniFile::ReadInteger(const std::string& Section, std::string_view Key,
+                                       std::int32_t Default) const {
+    return text_.ReadInteger(Section, Key, Default);
+}
+
 void LoadChartStyle(TChartStyle& Style, const std::string& FileName, const std::string& Section) {
+    if (!FileIsThere(FileName)) return;
     // The whole file is read before any field changes, so a read failure
     // leaves the record as it was.
-    const std::optional<platform::IniText> ini =
-        platform::IniText::Load(FileName, platform::IniDialect::Style);
-    if (!ini) return;
+    const TSpecIniFile ini(FileName);
     for (const StyleKey& k : kStyleKeys) {
-        Style.*k.field = ini->ReadInteger(Section, k.key, Style.*k.field);
+        Style.*k.field = ini.ReadInteger(Section, k.key, Style.*k.field);
     }
-    Style.Fill_House = ini->ReadInteger(Section, "Fill_House", 0);
+    Style.Fill_House = ini.ReadInteger(Section, "Fill_House", 0);
 }
 
 void LoadChartPalette(TChartPalette& Palette, const std::string& FileName) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundations/colors.h"
+#include "platform/ini_reader.h"
 
 namespace natal {
 
@@ -105,6 +106,18 @@ extern const TChartPalette BuiltInChartPalette;
 // by every calculation.
 extern TChartStyle ChartStyle;
 extern TChartPalette ChartPalette;
+
+// The reader of style files: the whole file is read when it is created (a
+// file that cannot be read throws EInOutError; a missing one reads as empty).
+class TSpecIniFile {
+public:
+    explicit TSpecIniFile(const std::string& FileName);
+    std::int32_t ReadInteger(const std::string& Section, std::string_view Key,
+                             std::int32_t Default) const;
+
+private:
+    platform::IniText text_;
+};
 
 // Reads the style keys of Section of a style file into Style. A missing file
 // changes nothing; a key that is missing or not a number keeps the field's

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/orva_glyphs.h"
+#include "rtl/errors.h"
 
 namespace natal::platform {
 namespace {
@@ -282,6 +283,28 @@ TEST(CairoCanvasLimitsTest, HugeFontsAndCoordinatesAreSurvived) {
     canvas.brush = {BrushStyle::Solid, kBlue};
     canvas.FillRect(0, 20, 50, 21);
     EXPECT_EQ(bmp.Pixel(25, 20), kBlue);
+}
+
+}  // namespace
+}  // namespace natal::platform
+
+namespace natal::platform {
+namespace {
+
+TEST(BitmapTest, RefusesSizesNoSurfaceCanHold) {
+    EXPECT_THROW(Bitmap(0, 10), natal::Exception);
+    EXPECT_THROW(Bitmap(10, -1), natal::Exception);
+    EXPECT_THROW(Bitmap(40000, 40000), natal::Exception);
+    const Bitmap bmp(900, 900);
+    EXPECT_EQ(bmp.Pixel(899, 899), 0xFFFFFFu);
+    EXPECT_THROW(bmp.Pixel(900, 0), natal::Exception);
+}
+
+TEST(BitmapTest, PixelsAreTColours) {
+    Bitmap bmp(2, 1);
+    bmp.SetPixel(1, 0, 0x0000FF);
+    EXPECT_EQ(bmp.Row(0)[1], 0x00FF0000u) << "red in the surface's own layout";
+    EXPECT_EQ(bmp.Pixel(1, 0), 0x0000FFu);
 }
 
 }  // namespace
