@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "ephemeris/series_rows.h"
 
@@ -18,7 +19,7 @@ inline constexpr long double SeriesTwoPi = 6.283185307L;
 // without the library call of truncl.
 inline long double TruncExt(long double x) {
   constexpr long double Rounder = 0x1.8p63L;
-  if (!(std::fabs(x) < 0x1p62L)) return std::trunc(x);
+  if (std::numeric_limits<long double>::digits != 64 || !(std::fabs(x) < 0x1p62L)) return std::trunc(x);
   long double whole = (x + Rounder) - Rounder;
   if (x >= 0 && whole > x) whole -= 1;
   if (x < 0 && whole < x) whole += 1;

@@ -159,6 +159,34 @@ TEST(CalcPlanet, MeanElementLongitudeIsNotReduced) {
   EXPECT_GT(uranus.GeoLon, 360.0);
 }
 
+TEST(CalcSun, DeltaTModeDecidesTheTimeScale) {
+  const double T = 1.0;
+  TSun withDeltaT, without;
+  CalcSun(T, withDeltaT.HelioLat, withDeltaT.GeoLon, withDeltaT.GeoLat, withDeltaT.Dist, withDeltaT.RA,
+          withDeltaT.Decl);
+  const std::uint8_t saved = DeltaTMode;
+  DeltaTMode = 0;
+  CalcSun(T, without.HelioLat, without.GeoLon, without.GeoLat, without.Dist, without.RA, without.Decl);
+  DeltaTMode = saved;
+  EXPECT_EQ(without.GeoLon, SunAt(1.0).GeoLon);
+  EXPECT_NE(withDeltaT.GeoLon, without.GeoLon);
+}
+
+TEST(CalcPlanet, ValuesOfOneMomentServeOnlyThatMoment) {
+  // The same moment again after another one gives the same values again.
+  const double t1 = 1.0, t2 = 0.73;
+  SunAt(t1);
+  const TPlanet first = PlanetAt(6, t1);
+  SunAt(t2);
+  const TPlanet other = PlanetAt(6, t2);
+  SunAt(t1);
+  const TPlanet again = PlanetAt(6, t1);
+  EXPECT_EQ(first.GeoLon, again.GeoLon);
+  EXPECT_EQ(first.RA, again.RA);
+  EXPECT_EQ(first.Decl, again.Decl);
+  EXPECT_NE(first.GeoLon, other.GeoLon);
+}
+
 TEST(EquToEcl, InvertsTheRotationAtTheTrueObliquity) {
   const double t = 1.0;
   // The ecliptic pole of date lies at RA 270°, declination 90° − ε.
