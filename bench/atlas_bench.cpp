@@ -59,6 +59,27 @@ void BM_SelectCountryLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectCountryLargest)->Unit(benchmark::kMillisecond);
 
+// The section that ends the data file: its reading skips the most lines.
+void BM_SelectCountryLastInFile(benchmark::State& state) {
+    natal::T_Towns atlas(DataDir);
+    const std::string lastEntry = natal::TMultiFile::MaskLine(atlas.MFile->Index.back());
+    const std::string lastKey = lastEntry.substr(0, lastEntry.find('@'));
+    for (std::size_t r = 0; r < atlas.Regions.size(); ++r) {
+        atlas.SelectRegion(static_cast<std::int32_t>(r));
+        for (std::size_t c = 0; c < atlas.Countries.size(); ++c) {
+            if (atlas.Countries[c].Key->GetValue() != lastKey) continue;
+            for (auto _ : state) {
+                atlas.SelectCountry(static_cast<std::int32_t>(c));
+                benchmark::DoNotOptimize(atlas.Towns.data());
+            }
+            state.counters["towns"] = static_cast<double>(atlas.Towns.size());
+            return;
+        }
+    }
+    state.SkipWithError("last section not listed");
+}
+BENCHMARK(BM_SelectCountryLastInFile)->Unit(benchmark::kMillisecond);
+
 void BM_SelectCountryEveryOne(benchmark::State& state) {
     natal::T_Towns atlas(DataDir);
     std::size_t sections = 0;
