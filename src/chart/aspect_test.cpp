@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/aspect_list.h"
+#include "chart/reduce_degrees.h"
 #include "foundations/angles.h"
 #include "foundations/settings.h"
 #include "rtl/errors.h"
@@ -14,7 +15,7 @@ namespace {
 bool IsAspectUnchecked(double Angle, double Orb, double P1, double P2) {
     if (P1 == NoValue || P2 == NoValue) return false;
     if (Angle < 500) {
-        const long double d = NormMod(360, P1 - P2);
+        const long double d = Reduce360(P1 - P2);
         const long double m = std::min(fabsl(d - Angle), fabsl(d - 360 + Angle));
         return m < Orb;
     }

@@ -8,6 +8,7 @@
 #include "chart/in_mundo.h"
 #include "chart/new_moons.h"
 #include "chart/planetary_phases.h"
+#include "chart/reduce_degrees.h"
 #include "ephemeris/body_dispatch.h"
 #include "ephemeris/outside_ephemeris.h"
 #include "foundations/angles.h"
@@ -138,7 +139,7 @@ bool NeedsHouses(const TChartData& c) {
 void ComputeHouses(TChartData& c) {
     THouseCusps cusps;
     CalcHouses(c, cusps, c.T, ChartLongitude(c.Header), ChartLatitude(c.Header));
-    for (int h = 1; h <= 12; ++h) c.GeoLon[17 + h] = NormMod(360, cusps[h]);
+    for (int h = 1; h <= 12; ++h) c.GeoLon[17 + h] = Reduce360(cusps[h]);
 }
 
 void ComputeEclipses(TChartData& c) {
@@ -148,7 +149,7 @@ void ComputeEclipses(TChartData& c) {
 
 void ReduceFlaggedLongitudes(TChartData& c) {
     for (int b = 0; b < BodyCount; ++b)
-        if (On(c, b) && c.GeoLon[b] != NoValue) c.GeoLon[b] = NormMod(360, c.GeoLon[b]);
+        if (On(c, b) && c.GeoLon[b] != NoValue) c.GeoLon[b] = Reduce360(c.GeoLon[b]);
 }
 
 void HeliocentricCusps(TChartData& c) {

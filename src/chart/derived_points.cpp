@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chart/extended_trig.h"
+#include "chart/reduce_degrees.h"
 #include "foundations/angles.h"
 #include "foundations/ayanamsa.h"
 #include "foundations/body_formulas.h"
@@ -92,12 +93,11 @@ void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags) {
         int body, plus, minus;  // day formula: Asc + plus - minus
     };
     const Part parts[] = {{35, 1, 0}, {36, 4, 6}};
+    if (!On(RunFlags, 35) && !On(RunFlags, 36)) return;
+    if (PartsDayNight != 0 && PartsDayNight != 1) return;  // no formula: the parts stay NoValue
+    const bool day = PartsDayNight == 0 || IsDayChart(Chart);
     for (const Part& p : parts) {
         if (!On(RunFlags, p.body)) continue;
-        bool day;
-        if (PartsDayNight == 0) day = true;
-        else if (PartsDayNight == 1) day = IsDayChart(Chart);
-        else continue;
         const long double asc = Chart.GeoLon[18];
         const long double a = Chart.GeoLon[p.plus], b = Chart.GeoLon[p.minus];
         Chart.GeoLon[p.body] = static_cast<double>(day ? asc + a - b : asc - a + b);
@@ -158,12 +158,12 @@ void CalcPicturePoint(TChartData& Chart) {
 void CalcSiderealLongitudes(TChartData& Chart) {
     Chart.MinusAyanamsa = -Ayanamsa(Chart.T);
     for (int i = 0; i < BodyCount; ++i)
-        Chart.SiderealLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : NormMod(360, Chart.GeoLon[i] + Chart.MinusAyanamsa);
+        Chart.SiderealLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] + Chart.MinusAyanamsa);
 }
 
 void CalcDraconicLongitudes(TChartData& Chart) {
     for (int i = 0; i < BodyCount; ++i)
-        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : NormMod(360, Chart.GeoLon[i] - Chart.GeoLon[30]);
+        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[30]);
 }
 
 void CalcAltitudes(TChartData& Chart) {

@@ -150,14 +150,38 @@ void WholeSign(const THouseFrame& f, THouseCusps& c) {
 
 double HouseCircleAngle(int K) { return 30.0 * K + 60.0; }
 
+namespace {
+
+// The sign of g(x) = A sin(F x + RAMC) + cos x, the semi-arc equation. The
+// search needs only signs: where the double-precision value is far from 0 its
+// sign is that of the extended value, and the extended value is taken only
+// near a root.
+class SemiArcEquation {
+public:
+    SemiArcEquation(long double RAMC, long double F, long double A) : RAMC_(RAMC), F_(F), A_(A) {}
+    int Sign(long double x) const {
+        const double quick = static_cast<double>(A_) * std::sin(static_cast<double>((F_ * x + RAMC_) * ExtDegToRad)) +
+                             std::cos(static_cast<double>(x * ExtDegToRad));
+        if (std::fabs(quick) > 1e-9) return quick > 0 ? 1 : -1;
+        const long double exact = A_ * Sin(F_ * x + RAMC_) + Cos(x);
+        return (exact > 0) - (exact < 0);
+    }
+
+private:
+    long double RAMC_, F_, A_;
+};
+
+}  // namespace
+
 long double PlacidusSolve(long double X0, long double RAMC, long double F, long double A) {
-    auto g = [&](long double x) { return A * Sin(F * x + RAMC) + Cos(x); };
-    long double x = X0, s = 10, p = 1;
+    const SemiArcEquation g(RAMC, F, A);
+    long double x = X0, s = 10;
+    int p = 1;  // the sign of g(x) g(x + s)
     // g at x is carried from pass to pass: x only ever moves to the point
     // where g was just taken.
-    long double g1 = g(x);
+    int g1 = g.Sign(x);
     for (int pass = 0; (p > 0 || s > 0.0005L) && pass < PlacidusMaxPasses; ++pass) {
-        const long double g2 = g(x + s);
+        const int g2 = g.Sign(x + s);
         p = g1 * g2;
         if (p < 0) {
             s = s / 2;

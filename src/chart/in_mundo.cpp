@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chart/extended_trig.h"
+#include "chart/reduce_degrees.h"
 #include "foundations/angles.h"
 #include "foundations/spherical_astronomy.h"
 
@@ -83,7 +84,7 @@ double SolveMundoInterval(const TMundoEquation& g, long double L, long double R,
         }
         if (fabsl(gd) < 1e-10L) break;
     }
-    return NormMod(360, static_cast<double>(d - 90));
+    return Reduce360(static_cast<double>(d - 90));
 }
 
 double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
@@ -137,7 +138,7 @@ void CalcInMundo(const TChartHeader& Header, std::span<const double> RA, std::sp
     for (int i = 0; i < 10; ++i) {
         if (RA[i] == NoValue || Decl[i] == NoValue) continue;
         const double P = MundoPosition(RAMC, RA[i], Decl[i], phi);
-        if (P != NoValue) InMundo[i] = NormMod(360, P);
+        if (P != NoValue) InMundo[i] = Reduce360(P);
     }
 }
 

@@ -303,3 +303,40 @@ TEST(HouseSystems, ReferenceTable) {
 
 }  // namespace
 }  // namespace natal
+
+namespace natal {
+namespace {
+
+// The semi-arc search exactly as written: every g in extended precision.
+long double PlainPlacidusSolve(long double X0, long double RAMC, long double F, long double A) {
+    auto g = [&](long double x) {
+        const long double d = 3.141592653589793238462643383279502884L / 180;
+        return A * sinl((F * x + RAMC) * d) + cosl(x * d);
+    };
+    long double x = X0, s = 10, p = 1;
+    while (p > 0 || s > 0.0005L) {
+        const long double g1 = g(x), g2 = g(x + s);
+        p = g1 * g2;
+        x = x + s;
+        if (p < 0) {
+            x = x - s;
+            s = s / 2;
+        }
+    }
+    return x;
+}
+
+TEST(HouseSystems, SemiArcSearchGivesThePlainSearchesResult) {
+    for (double lat = -66; lat <= 66; lat += 5.5)
+        for (double ramc = -170; ramc < 540; ramc += 13.7)
+            for (int k = 7; k <= 12; ++k) {
+                const long double F = (k - 10) / 3.0L;
+                const long double A = std::tan(lat * DegToRad) * std::tan(23.44 * DegToRad);
+                EXPECT_NEAR(static_cast<double>(PlacidusSolve(0, ramc, F, A)),
+                            static_cast<double>(PlainPlacidusSolve(0, ramc, F, A)), 1e-12)
+                    << lat << " " << ramc << " " << k;
+            }
+}
+
+}  // namespace
+}  // namespace natal
