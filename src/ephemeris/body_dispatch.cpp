@@ -57,10 +57,6 @@ TSeriesRoutine SeriesOf(int Body) {
 
 int CurrentReductionMode() { return ReductionModes[ApparentPositions ? 1 : 0]; }
 
-}  // namespace
-
-namespace {
-
 // The true obliquity at t with its sine and cosine.
 struct TTrueObliquity {
   long double Sin = 0, Cos = 1;

@@ -42,7 +42,8 @@ double Polynomial(const TElementPolynomial& p, long double T) {
 long double SinDeg(long double degrees) { return SinD(static_cast<double>(degrees)); }
 long double CosDeg(long double degrees) { return CosD(static_cast<double>(degrees)); }
 
-TOrbitElements& ElementsOf(std::uint8_t Index) { return OuterElements[Index - ElementsUranus]; }
+// Index 6 or 7; any other index is outside the table.
+TOrbitElements& ElementsOf(std::uint8_t Index) { return OuterElements.at(Index - ElementsUranus); }
 
 }  // namespace
 
