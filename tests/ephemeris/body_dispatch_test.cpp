@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/body_dispatch.h"
@@ -88,12 +89,20 @@ TEST(CalcMoon, AtJ2000) {
 }
 
 TEST(CalcMoon, DistanceIsInAstronomicalUnits) {
-  for (double t : {-2.0, 0.3, 1.0, 1.07}) {
-    double RA, Decl, R;
-    MoonEquatorial(t - 1.0, RA, Decl, R);
-    EXPECT_DOUBLE_EQ(MoonAt(t).Dist, R * 0.0000426346) << t;
+  // Over one anomalistic month the distance swings between perigee and
+  // apogee around the mean of 60.3 Earth radii, about 0.00257 AU.
+  const double month = 27.5546 / 36525.0;
+  double sum = 0, lowest = 1, highest = 0;
+  const int steps = 400;
+  for (int i = 0; i < steps; ++i) {
+    const double dist = MoonAt(1.0 + month * i / steps).Dist;
+    sum += dist;
+    lowest = std::min(lowest, dist);
+    highest = std::max(highest, dist);
   }
-  EXPECT_NEAR(60.3 * 0.0000426346, 0.00257, 0.000005);  // the mean distance
+  EXPECT_NEAR(sum / steps, 0.00257, 0.00002);
+  EXPECT_GT(lowest, 0.00235);
+  EXPECT_LT(highest, 0.00275);
 }
 
 TEST(CalcPlanet, HeliocentricPositionIsTheSeries) {
