@@ -139,9 +139,11 @@ void DrawLineWithPen(TDrawContext& Ctx, std::int32_t X1, std::int32_t Y1, std::i
 
 void DrawEllipseOutline(TDrawContext& Ctx, std::int32_t X, std::int32_t Y, std::int32_t RX,
                         std::int32_t RY) {
-    const std::int32_t right = X + RX;
-    const std::int32_t bottom = Y + RY;
-    Ctx.Canvas->Arc(X - RX, Y - RY, right, bottom, right, bottom, right, bottom);
+    const std::int32_t left = NarrowToInt32(static_cast<std::int64_t>(X) - RX);
+    const std::int32_t top = NarrowToInt32(static_cast<std::int64_t>(Y) - RY);
+    const std::int32_t right = NarrowToInt32(static_cast<std::int64_t>(X) + RX);
+    const std::int32_t bottom = NarrowToInt32(static_cast<std::int64_t>(Y) + RY);
+    Ctx.Canvas->Arc(left, top, right, bottom, right, bottom, right, bottom);
 }
 
 }  // namespace natal
