@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -81,8 +82,9 @@ TEST(ReferenceEphemeris, AgreesWithIndependentLibraryWithinTolerances) {
   const std::vector<TReferenceRow> rows = ReadReference();
   ASSERT_EQ(rows.size(), 224u) << "reference table not found or incomplete";
 
-  std::map<std::string, double> largest;
-  std::map<std::string, std::string> largestWhere;
+  // Largest difference by body and period, for the summary.
+  std::map<std::string, std::array<double, 3>> largest;  // -1: no row in that period
+  for (const std::string& body : BodyOrder) largest[body] = {-1, -1, -1};
   int failures = 0;
   std::string lastCase;
   for (const TReferenceRow& r : rows) {
@@ -109,10 +111,8 @@ TEST(ReferenceEphemeris, AgreesWithIndependentLibraryWithinTolerances) {
     } quantities[] = {{"lon", lon, r.Lon}, {"lat", lat, r.Lat}, {"ra", ra, r.RA}, {"dec", dec, r.Decl}};
     for (const auto& q : quantities) {
       const double diff = std::fabs(AngleDiffArcsec(q.ours, q.theirs));
-      if (diff > largest[r.Body]) {
-        largest[r.Body] = diff;
-        largestWhere[r.Body] = r.Case + " " + r.Ut + " " + q.name;
-      }
+      double& band = largest[r.Body][r.Year < 1600 ? 0 : r.Year < 1900 ? 1 : 2];
+      band = std::max(band, diff);
       if (!(diff <= tolerance)) {
         ++failures;
         ADD_FAILURE() << r.Case << " " << r.Ut << " " << r.Body << " " << q.name << ": "
@@ -121,11 +121,18 @@ TEST(ReferenceEphemeris, AgreesWithIndependentLibraryWithinTolerances) {
       }
     }
   }
-  std::cout << "largest difference per body (arcseconds):\n";
+  std::cout << "largest difference (arcseconds)  1000-1599  1600-1899  1900-2100\n";
   for (const std::string& body : BodyOrder) {
-    std::cout << "  " << std::left << std::setw(8) << body << std::right << std::fixed
-              << std::setprecision(2) << std::setw(8) << largest[body] << "  at "
-              << largestWhere[body] << "\n";
+    std::cout << "  " << std::left << std::setw(30) << body << std::right << std::fixed
+              << std::setprecision(2);
+    for (double d : largest[body]) {
+      if (d < 0) {
+        std::cout << std::setw(11) << "-";
+      } else {
+        std::cout << std::setw(11) << d;
+      }
+    }
+    std::cout << "\n";
   }
   EXPECT_EQ(failures, 0);
 }
