@@ -17,19 +17,19 @@ step "build (RelWithDebInfo)"
 cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/main -j "$jobs"
 step "tests"
-ctest --test-dir build/main --output-on-failure -j "$jobs"
+ctest --test-dir build/main --output-on-failure --timeout 600 -j "$jobs"
 
 step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DNATAL_SANITIZE=ON -DNATAL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -L unit
+  ctest --test-dir build/asan --output-on-failure --timeout 900 -j "$jobs" -L unit
 
 step "thread-sanitizer tests"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATAL_TSAN=ON -DNATAL_BUILD_BENCHMARKS=OFF >/dev/null
 if cmake --build build/tsan --target help | grep -q natal_tsan_tests; then
   cmake --build build/tsan -j "$jobs" --target natal_tsan_tests
-  ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L tsan
+  ctest --test-dir build/tsan --output-on-failure --timeout 900 -j "$jobs" -L tsan
 fi
 
 step "fuzz targets, ${fuzz_seconds} s each"
