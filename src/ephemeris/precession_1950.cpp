@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_machinery.h"
+#include "ephemeris/series_trig.h"
 
 namespace natal {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ephemeris/series_trig.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
+#include "ephemeris/series_trig.h"
 
 namespace natal {
 

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "ephemeris/series_trig.h"
 #include "ephemeris/planet_series.h"
 #include "ephemeris/series_coefficients.h"
 #include "ephemeris/series_machinery.h"
 #include "ephemeris/series_results.h"
+#include "ephemeris/series_trig.h"
 
 namespace natal {
 
