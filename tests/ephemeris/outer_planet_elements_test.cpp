@@ -51,10 +51,11 @@ TEST(SolveKepler, PublishedCases) {
 }
 
 TEST(SolveKepler, StopsAtItsStepLimitWhenItDoesNotSettle) {
+  // An eccentricity beyond 1 (a hundred thousand years and more from 1600).
   int steps = 0;
   const double E = SolveKepler(100, 5.0, steps);
   EXPECT_TRUE(std::isfinite(E));
-  EXPECT_LE(steps, 100);
+  EXPECT_EQ(steps, 100);
 }
 
 TEST(OuterPlanetPerturbations, OtherIndexesGetNoCorrections) {
