@@ -39,7 +39,8 @@ TIWControl::TIWControl(TIWAppForm& owner, std::string name) : Name(std::move(nam
 }
 
 std::string TIWControl::CssRule() const {
-    std::string css = "#" + Name + "{left:" + Px(Left) + ";top:" + Px(Top) + ";width:" + Px(Width) +
+    // Two ids, so that the rule wins over the form's rules for inputs.
+    std::string css = "#IWForm #" + Name + "{left:" + Px(Left) + ";top:" + Px(Top) + ";width:" + Px(Width) +
                       ";height:" + Px(Height) + ";font-size:" + std::to_string(Font.Size) +
                       "pt;font-weight:" + (Font.Bold ? "bold" : "normal") +
                       ";font-style:" + (Font.Italic ? "italic" : "normal") +

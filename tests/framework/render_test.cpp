@@ -45,19 +45,19 @@ TEST_F(Rendering, EveryVisibleControlIsPlacedByItsRule) {
     HtmlDoc doc = Render();
     ASSERT_TRUE(doc.Ok());
     std::string css = doc.One("//style");
-    EXPECT_NE(css.find("#Name{left:10px;top:20px;width:100px;height:21px;font-size:10pt;"
+    EXPECT_NE(css.find("#IWForm #Name{left:10px;top:20px;width:100px;height:21px;font-size:10pt;"
                        "font-weight:bold;font-style:normal;color:#000000}"),
               std::string::npos);
-    EXPECT_NE(css.find("#Caption{left:10px;top:50px;width:60px;height:16px;font-size:10pt;"
+    EXPECT_NE(css.find("#IWForm #Caption{left:10px;top:50px;width:60px;height:16px;font-size:10pt;"
                        "font-weight:normal;font-style:normal;color:#0000FF}"),
               std::string::npos);
-    EXPECT_NE(css.find("#Link{left:370px;top:8px;width:153px;height:17px;font-size:10pt;"
+    EXPECT_NE(css.find("#IWForm #Link{left:370px;top:8px;width:153px;height:17px;font-size:10pt;"
                        "font-weight:bold;font-style:italic;color:#0000A0}"),
               std::string::npos);
-    EXPECT_NE(css.find("#Line{left:14px;top:221px;width:216px;height:23px;font-size:10pt;"
+    EXPECT_NE(css.find("#IWForm #Line{left:14px;top:221px;width:216px;height:23px;font-size:10pt;"
                        "font-weight:bold;font-style:normal;color:#FF0000;text-align:center}"),
               std::string::npos);
-    EXPECT_NE(css.find("#Table{") , std::string::npos);
+    EXPECT_NE(css.find("#IWForm #Table{") , std::string::npos);
     EXPECT_NE(css.find("table-layout:fixed"), std::string::npos);
     EXPECT_NE(css.find("#IWForm{width:750px;min-height:778px}"), std::string::npos);
 }
