@@ -1,6 +1,7 @@
 #include "drawing/glyph_spreading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -130,9 +131,13 @@ void SpreadGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, double Gap, 
 
 namespace {
 
+// x reduced into [0, 360); a value already there is its own reduction, which
+// spares the general reduction in the relaxation's inner loop.
+double Reduce360(double x) { return x >= 0.0 && x < 360.0 ? x : NormMod(360, x); }
+
 // -1 when a lies 0..180 degrees ahead of b, else +1: the direction that
 // takes b away from a.
-double AwaySign(double a, double b) { return NormMod(360, a - b) <= 180 ? -1.0 : 1.0; }
+double AwaySign(double a, double b) { return Reduce360(a - b) <= 180 ? -1.0 : 1.0; }
 
 }  // namespace
 
@@ -141,7 +146,9 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
     Shift.fill(0.0);
     const double d = 0.01 * Gap;
     auto movable = [&](int i) { return Flags[i] != 0 && !Excluded.test(i); };
-    auto shownAt = [&](int i) { return NormMod(360, Disp[i] + Shift[i]); };
+    auto shownAt = [&](int i) { return Reduce360(Disp[i] + Shift[i]); };
+    std::array<int, BodyCount> ownSign{};
+    for (int i = 0; i < BodyCount; ++i) ownSign[i] = Flags[i] != 0 ? SignOf(Disp[i]) : 0;
 
     for (int iteration = 0; iteration < RelaxIterations; ++iteration) {
         const int k = Random(BodyCount);
@@ -179,9 +186,8 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
         // Sign pull: a glyph pushed out of its object's sign drifts back.
         if (Flags[k] != 0) {
             const double shown = shownAt(k);
-            const int ownSign = SignOf(Disp[k]);
-            if (SignOf(shown) != ownSign) {
-                Shift[k] += AwaySign(shown, 30.0 * (ownSign - 1)) * 0.011 * Gap;
+            if (SignOf(shown) != ownSign[k]) {
+                Shift[k] += AwaySign(shown, 30.0 * (ownSign[k] - 1)) * 0.011 * Gap;
             }
         }
     }

@@ -115,8 +115,10 @@ std::unique_ptr<Drawn> DrawAsThePage(const TChartData& chart, int coordType, int
               GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
               DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
               nullptr, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) d->inked += d->bitmap.Pixel(x, y) != 0xFFFFFF;
+    for (int y = 0; y < size; ++y) {
+        const std::uint32_t* row = d->bitmap.Row(y);
+        for (int x = 0; x < size; ++x) d->inked += (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
+    }
     return d;
 }
 
@@ -172,9 +174,10 @@ TEST_F(WheelPictures, EveryStyleAndCoordinateTypeDrawsForEveryChart) {
                 EXPECT_EQ(d->bitmap.Pixel(2, 2), 0xFFFFFFu);      // the corners stay white
                 EXPECT_EQ(d->bitmap.Pixel(597, 597), 0xFFFFFFu);
                 EXPECT_GT(d->inked, IsLatitudeType(type) ? (name == "one_place" ? 100 : 500) : 20000);
-                const bool png = name == "moscow" || (type == 0 && name != "one_place") ||
-                                 (name == "one_place" && type == 0);
-                Save(*d, std::string(style) + "_" + name + "_type" + std::to_string(type), png);
+                // Kept: every type of the first chart, the wheel of the others.
+                if (name == "moscow" || type == 0) {
+                    Save(*d, std::string(style) + "_" + name + "_type" + std::to_string(type), true);
+                }
             }
         }
     }
