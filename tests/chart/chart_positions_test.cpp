@@ -10,6 +10,7 @@
 #include "chart_fixtures.h"
 #include "foundations/angles.h"
 #include "foundations/settings.h"
+#include "rtl/errors.h"
 
 namespace natal {
 namespace {
@@ -160,8 +161,10 @@ TEST(ChartPositions, FailureReleasesTheLockAndRestoresTheFlags) {
 TEST(ChartPositions, AnArithmeticFailureEndsTheRunToo) {
     TChartData c = MoscowChart();
     FlagRange(c, 0, 9);
-    c.T = 1e12;  // far beyond every range
-    EXPECT_ANY_THROW(CalcChartPositions(c));
+    c.T = 1e12;  // far beyond every range: a conversion out of range, not undefined behaviour
+    EXPECT_THROW(CalcChartPositions(c), EMathError);
+    c.T = std::nan("");
+    EXPECT_THROW(CalcChartPositions(c), EMathError);
     ASSERT_TRUE(BusyFlag.try_lock());
     BusyFlag.unlock();
 }
