@@ -336,6 +336,65 @@ TEST_F(App, HiddenControlsTakeNoValue) {
     EXPECT_EQ(page->Name.Text, "Ann");
 }
 
+TEST_F(App, PicturesFromAnotherOriginArePermittedByThePolicy) {
+    settings.picture_url = "https://pictures.example.org/exe/Temp/";
+    Start();
+    TestClient client(*app);
+    Response page = client.Open();
+    EXPECT_NE(page.Header("Content-Security-Policy").find("img-src 'self' https://pictures.example.org;"),
+              std::string::npos);
+}
+
+class ControllerSettings : public App {
+protected:
+    void StartWith(const std::function<void(TIWServerControllerBase&)>& change) {
+        auto controller = std::make_unique<TestController>();
+        change(*controller);
+        app = std::make_unique<Application>(
+            std::move(controller),
+            [this] {
+                auto created = std::make_unique<TestPage>(hooks);
+                page = created.get();
+                return created;
+            },
+            settings, Clocks{[this] { return clock.Now(); }});
+    }
+};
+
+TEST_F(ControllerSettings, WithoutTheResyncWarningAStalePostIsDroppedQuietly) {
+    StartWith([](TIWServerControllerBase& controller) { controller.ShowResyncWarning = false; });
+    TestClient client(*app);
+    client.Open();
+    std::string old = client.action;
+    client.Get();
+    Response stale = client.PostTo(old, "Name=Old&__button=Go");
+    EXPECT_EQ(stale.status, 200);
+    EXPECT_EQ(AlertOf(stale), "<none>");
+    EXPECT_EQ(page->Name.Text, "Ann");
+}
+
+TEST_F(ControllerSettings, RestrictedSessionsAnswerOnlyTheirFirstAddress) {
+    StartWith([](TIWServerControllerBase& controller) { controller.RestrictIPs = true; });
+    TestClient client(*app);
+    client.Open();
+    Request other = MakeRequest("GET", client.session_path);
+    other.remote_addr = "192.0.2.7";
+    EXPECT_EQ(app->handle(other).status, 404);
+    EXPECT_EQ(client.Get().status, 200);
+}
+
+TEST_F(ControllerSettings, TheSessionTimeoutAndExecCommandAreTheControllers) {
+    StartWith([](TIWServerControllerBase& controller) {
+        controller.SessionTimeout = 2;
+        controller.ExecCmd = "RUN";
+    });
+    TestClient client(*app);
+    client.Open();
+    EXPECT_EQ(client.session_path.substr(0, 5), "/RUN/");
+    clock.Advance(2min);
+    EXPECT_EQ(client.Get().status, 404);
+}
+
 TEST_F(App, ShutdownFreesEverySessionAndRefusesMore) {
     TestClient client(*app);
     client.Open();

@@ -1,0 +1,71 @@
+#include "host/host_options.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace natal::host {
+namespace {
+
+TEST(HostOptions, DefaultsAreThoseOfTheInstallation) {
+    HostOptions options = ParseHostOptions({"--library", "lib.so"});
+    EXPECT_EQ(options.listen, "127.0.0.1");
+    EXPECT_EQ(options.port, 8080u);
+    EXPECT_EQ(options.picture_url, "/exe/Temp/");
+    EXPECT_EQ(options.script_path, "/exe/orva_natal_chart");
+    EXPECT_GT(options.workers, 32u);
+    CompleteHostOptions(options);
+    EXPECT_EQ(options.library.front(), '/');
+}
+
+TEST(HostOptions, FoldersBecomeAbsoluteWithTheDefaultPictureFolder) {
+    HostOptions options = ParseHostOptions({"--library=lib.so", "--data-dir", "/srv/natal/data"});
+    CompleteHostOptions(options);
+    EXPECT_EQ(options.data_dir, "/srv/natal/data/");
+    EXPECT_EQ(options.picture_dir, "/srv/natal/data/Temp/");
+    options = ParseHostOptions({"--library=lib.so", "--picture-dir", "/tmp/p"});
+    CompleteHostOptions(options);
+    EXPECT_EQ(options.picture_dir, "/tmp/p/");
+}
+
+TEST(HostOptions, ThePictureAddressMayBeAbsolute) {
+    HostOptions options = ParseHostOptions({"--library=x", "--picture-url", "https://example.org/exe/Temp/"});
+    EXPECT_EQ(PicturePath(options), "/exe/Temp/");
+    CompleteHostOptions(options);
+    options = ParseHostOptions({"--library=x", "--picture-url", "https://example.org"});
+    EXPECT_THROW(CompleteHostOptions(options), std::invalid_argument);
+}
+
+TEST(HostOptions, AFileGivesTheSameNamesAndLaterArgumentsWin) {
+    std::string path = std::filesystem::temp_directory_path() / ("natal_host_" + std::to_string(getpid()) + ".conf");
+    std::ofstream(path) << "# settings\nport = 9000\nlibrary = /opt/lib.so\nworkers=64\nset = resync_warning=Out of date\n";
+    HostOptions options = ParseHostOptions({"--config", path, "--port", "9001"});
+    EXPECT_EQ(options.port, 9001u);
+    EXPECT_EQ(options.library, "/opt/lib.so");
+    EXPECT_EQ(options.workers, 64u);
+    ASSERT_EQ(options.extra_settings.size(), 1u);
+    EXPECT_EQ(options.extra_settings[0].second, "Out of date");
+    std::ofstream(path) << "bogus = 1\n";
+    EXPECT_THROW(ParseHostOptions({"--config", path}), std::invalid_argument);
+    std::filesystem::remove(path);
+}
+
+TEST(HostOptions, BadValuesAreRefusedWithTheirReason) {
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--port", "65536"}, {"--port", "80x"}, {"--port"}, {"--nonsense", "1"}, {"stray"},
+             {"--set", "novalue"}, {"--access-log", "maybe"}})
+        EXPECT_THROW(ParseHostOptions(bad), std::invalid_argument) << bad[0];
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {}, {"--library", "x", "--workers", "32"}, {"--library", "x", "--script-path", "/exe/"},
+             {"--library", "x", "--script-path", "exe"}, {"--library", "x", "--picture-url", "/exe/Temp"},
+             {"--library", "x", "--queue-depth", "0"}}) {
+        HostOptions options = ParseHostOptions(bad);
+        EXPECT_THROW(CompleteHostOptions(options), std::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace natal::host
