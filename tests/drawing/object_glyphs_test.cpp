@@ -137,6 +137,22 @@ TEST(DrawObjectGlyph, NoCharacterDrawsOnlyTheLabelAndMeasuresTheSunsGlyph) {
     EXPECT_EQ(pos, (TPoint{116 - 10, 300 - 5}));
 }
 
+TEST(DrawObjectGlyph, TwoColourDeviceKeepsTheGlyphColourButSetsLabelColours) {
+    GlyphWheel w;
+    w.ctx.NumColors = 2;
+    w.canvas.font.colour = 0x123456;
+    TPoint pos;
+    TGlyphSize box;
+    std::uint8_t side = 0, below = 0;
+    DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(0), pos, box, false, "7",
+                    "#", side, below, true);
+    const auto t = Calls(w.canvas, CanvasOp::TextOut);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].font.colour, 0x123456u);
+    EXPECT_EQ(t[1].font.colour, LabelColor);
+    EXPECT_EQ(t[2].font.colour, LabelColor);
+}
+
 std::vector<std::string> RadialParts(int format, double value, const ShortString& retro = "") {
     GlyphWheel w;
     TChartStyle style = BuiltInChartStyle;

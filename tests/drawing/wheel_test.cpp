@@ -165,6 +165,28 @@ TEST(DrawChart, CallersDataStaysUnchangedAndAspectLinesComeLast) {
     EXPECT_EQ(p.canvas.calls.front().op, CanvasOp::Pie);
 }
 
+TEST(DrawChart, MirroredWheelPutsTheAscendantOnTheRight) {
+    const std::uint8_t saved = DirIndex;
+    DirIndex = 0;
+    Picture p;
+    p.Draw(0, DrawPartBit(dpObjects));
+    DirIndex = saved;
+    EXPECT_DOUBLE_EQ(p.ctx.Rotation, 180);  // 180 - the Ascendant's display longitude 0
+    // The Ascendant's pointer (the first cusp, after the Sun, Mercury and
+    // Mars) runs from R1 out to the right.
+    const auto lines = Calls(p.canvas, CanvasOp::LineTo);
+    const auto& asc = lines[3];
+    EXPECT_EQ(asc.pen.width, 2);
+    EXPECT_EQ(asc.fromY, 315);
+    EXPECT_GT(asc.fromX, 315);
+    EXPECT_GT(asc.args[0], asc.fromX);
+    // The Sun on cusp 11 (display 300) stands at the screen angle
+    // -300 + 180 - 180 = 60 degrees: upper right, as longitudes run clockwise.
+    const auto& sun = lines[0];
+    EXPECT_LT(sun.args[1], 315);
+    EXPECT_GT(sun.args[0], 315);
+}
+
 TEST(DrawWheel, StyleWithoutRadiusUnitsDrawsNothing) {
     Picture p;
     ChartStyle.RMax = 0;
