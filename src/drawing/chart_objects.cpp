@@ -159,7 +159,7 @@ void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, do
     const int row = P.GlyphIndexTable[i];
     if (row < 0 || row >= BodyCount) return;  // no glyph record for this object
     const TGlyphRec& g = ObjectGlyphs[row];
-    TGlyphSpec glyph{ObjectGlyphChars[row], g.FontName,
+    TGlyphLook glyph{ObjectGlyphChars[row], g.FontName,
                      GlyphPixelSize(Ctx, TruncInt(static_cast<Extended>(g.Size) *
                                                   st.Scale_For_Planets_Size / 100),
                                     P.Centre.Radius),
@@ -246,7 +246,7 @@ void DrawHouseNumbers(const ObjectPass& P) {
     for (int h = 1; h <= 12; ++h) {
         const int next = h == 12 ? 1 : h + 1;
         const TGlyphRec& g = ObjectGlyphs[17 + h];
-        const TGlyphSpec glyph{g.CharCode, g.FontName, Ctx.LabelSize, g.Color, g.Style};
+        const TGlyphLook glyph{g.CharCode, g.FontName, Ctx.LabelSize, g.Color, g.Style};
         const double lon = WarpLongitude(Ctx, MidPoint(values[17 + h], values[17 + next]));
         TPoint pos;
         TGlyphSize box;

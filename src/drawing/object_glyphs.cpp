@@ -23,7 +23,7 @@ const ShortString kDegreeSign = "\xB0";
 TCanvas& CanvasOf(TDrawContext& Ctx) { return *Ctx.Canvas; }
 
 // The glyph's font; its colour is kept on a two-colour device.
-void SetGlyphFont(TDrawContext& Ctx, const TGlyphSpec& Glyph) {
+void SetGlyphFont(TDrawContext& Ctx, const TGlyphLook& Glyph) {
     auto& font = CanvasOf(Ctx).font;
     font.name = Glyph.FontName;
     font.height = GlyphFontHeight(Ctx, Glyph.Size);
@@ -54,7 +54,7 @@ double PlaceAngle(const TWheelPlace& Place) {
     return NormMod(360, static_cast<double>(ScreenAngle(Place.Lon, Place.Rotation)));
 }
 
-void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
                     const TChartStyle& Style, const TWheelPlace& Place) {
     const TPoint p = WheelPoint(Ctx, Centre, Style, Place.R, Place.Rotation, Place.Lon);
     SetGlyphFont(Ctx, Glyph);
@@ -63,7 +63,7 @@ void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& C
     GlyphTextOut(canvas, p.X - canvas.TextWidth(ch) / 2, p.Y - canvas.TextHeight(ch) / 2, ch);
 }
 
-void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
                      const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
                      TGlyphSize& Box, bool ShowBox, const ShortString& Label,
                      const ShortString& RetroMark, std::uint8_t& Side, std::uint8_t& Below,
@@ -178,7 +178,7 @@ ShortString Number(std::int32_t n) { return IntToShortStr(n); }
 
 }  // namespace
 
-void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
                            const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
                            TGlyphSize& Box, bool ShowBox, const ShortString& RetroMark,
                            double Value) {

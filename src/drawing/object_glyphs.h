@@ -17,7 +17,7 @@ namespace natal {
 
 // How a glyph is written: its character (0: none), font, size in pixels,
 // colour and font style.
-struct TGlyphSpec {
+struct TGlyphLook {
     std::uint16_t Ch = 0;
     ShortString FontName;
     std::int32_t Size = 0;
@@ -50,7 +50,7 @@ std::int32_t GlyphFontHeight(const TDrawContext& Ctx, std::int32_t Size);
 double PlaceAngle(const TWheelPlace& Place);
 
 // The glyph centred on the place.
-void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
                     const TChartStyle& Style, const TWheelPlace& Place);
 
 // The standard layout. Pos and Box receive the glyph's top-left corner and
@@ -58,7 +58,7 @@ void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& C
 // (1 lowered label) follow the glyph's place; otherwise they are used as they
 // come in. A label may hold separators; a retrograde mark goes to the
 // glyph's right edge. Glyph.Ch 0 draws only label and mark.
-void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
                      const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
                      TGlyphSize& Box, bool ShowBox, const ShortString& Label,
                      const ShortString& RetroMark, std::uint8_t& Side, std::uint8_t& Below,
@@ -66,7 +66,7 @@ void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& 
 
 // The radial layout: the label parts of the position Value chosen by the
 // style's Position_Pointer_Format, then the retrograde mark, inward along the ray.
-void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphSpec& Glyph, const TCentre& Centre,
+void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
                            const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
                            TGlyphSize& Box, bool ShowBox, const ShortString& RetroMark,
                            double Value);

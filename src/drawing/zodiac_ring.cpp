@@ -161,15 +161,15 @@ void DrawSignGlyphs(const TRingFrame& F, const TSignGlyphTable& SignTable,
     for (int i = 1; i <= 12; ++i) {
         const TGlyphRec& g = SignTable[i];
         const std::int32_t s = GlyphPixelSize(F.Ctx, g.Size, F.Centre.Radius);
-        TGlyphSpec spec{g.CharCode, g.FontName, 0, g.Color, g.Style};
+        TGlyphLook look{g.CharCode, g.FontName, 0, g.Color, g.Style};
         if (Intercepted.test(i)) {
-            spec.Size = TruncInt(s * (st.ZOD_SIZE * 1.15L / 100));
-            spec.FontStyle |= fsUnderline;
+            look.Size = TruncInt(s * (st.ZOD_SIZE * 1.15L / 100));
+            look.FontStyle |= fsUnderline;
         } else {
-            spec.Size = TruncInt(static_cast<Extended>(s) * st.ZOD_SIZE / 100);
+            look.Size = TruncInt(static_cast<Extended>(s) * st.ZOD_SIZE / 100);
         }
         const double lon = WarpLongitude(F.Ctx, 30.0 * (i - 1) + 15);
-        DrawGlyphPolar(F.Ctx, spec, F.Centre, st, {st.R_ZOD, F.Rotation, lon});
+        DrawGlyphPolar(F.Ctx, look, F.Centre, st, {st.R_ZOD, F.Rotation, lon});
     }
 }
 

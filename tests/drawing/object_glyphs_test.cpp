@@ -22,7 +22,7 @@ struct GlyphWheel {
     TWheelPlace At(double lon, std::int32_t R = 645) const { return {R, ctx.Rotation, lon}; }
 };
 
-const TGlyphSpec kSun{91, "OrvaFont", 20, 0x0090FF, 0};
+const TGlyphLook kSun{91, "OrvaFont", 20, 0x0090FF, 0};
 const ShortString kAries = "\xA5";
 
 TEST(DrawObjectGlyph, AutoSideFollowsTheGlyphsPlace) {
@@ -121,7 +121,7 @@ TEST(DrawObjectGlyph, NoCharacterDrawsOnlyTheLabelAndMeasuresTheSunsGlyph) {
     TPoint pos;
     TGlyphSize box;
     std::uint8_t side = 0, below = 0;
-    TGlyphSpec none = kSun;
+    TGlyphLook none = kSun;
     none.Ch = 0;
     DrawObjectGlyph(w.ctx, none, w.ctx.Centre(), BuiltInChartStyle, w.At(0), pos, box, true, "7",
                     "", side, below, true);
