@@ -183,9 +183,11 @@ void CalcAltitudes(TChartData& Chart) {
     }
 }
 
-double DeclLongitude(double T, double RA, double Decl) {
+namespace {
+
+// DeclLongitude for the obliquity eps of its moment.
+double DeclLongitudeFor(double eps, double RA, double Decl) {
     if (Decl == NoValue) return RA;
-    const double eps = Obliquity(T);
     RA = NormMod(360, RA);
     long double d = Decl;
     if (d > eps) d = 2.0L * eps - d;
@@ -203,11 +205,19 @@ double DeclLongitude(double T, double RA, double Decl) {
     }
 }
 
+}  // namespace
+
+double DeclLongitude(double T, double RA, double Decl) {
+    if (Decl == NoValue) return RA;
+    return DeclLongitudeFor(Obliquity(T), RA, Decl);
+}
+
 void CalcDeclLongitudes(TChartData& Chart) {
     Chart.DeclLon = Chart.GeoLon;
+    const double eps = Obliquity(Chart.T);
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue) continue;
-        Chart.DeclLon[i] = DeclLongitude(Chart.T, Chart.RA[i], Chart.Decl[i]);
+        Chart.DeclLon[i] = DeclLongitudeFor(eps, Chart.RA[i], Chart.Decl[i]);
     }
 }
 

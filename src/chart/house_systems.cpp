@@ -22,8 +22,9 @@ constexpr long double RadPerDeg = 3.14159265358979323846264338327950288L / 180.0
 constexpr long double DegPerRad = 57.29577951308232L;
 constexpr double PolarLimit = 66.0;
 
-long double Sin(long double x) { return SinDeg(x); }
-long double Cos(long double x) { return CosDeg(x); }
+// SinD and CosD take a Double.
+long double Sin(long double x) { return SinDeg(static_cast<double>(x)); }
+long double Cos(long double x) { return CosDeg(static_cast<double>(x)); }
 long double TanRatio(long double x) { return Sin(x) / Cos(x); }
 
 // ArcTan2Rad in degrees, [0, 360).
