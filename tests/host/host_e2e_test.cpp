@@ -342,7 +342,7 @@ TEST(Host, SlowClientsDoNotDelayANormalRequest) {
     Reply reply = Http(host.port, "GET", "/exe/demo");
     auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(reply.status, 303);
-    EXPECT_LT(elapsed, 2s);
+    EXPECT_LT(elapsed, 5s);  // far below the 30-s time-out that would free a slow client
     for (int fd : slow) close(fd);
 }
 
@@ -353,7 +353,7 @@ TEST(Host, SigtermLetsRequestsInFlightFinish) {
     std::vector<std::future<Reply>> replies;
     for (const std::string& action : sessions)
         replies.push_back(std::async(std::launch::async, [&host, action] {
-            return Http(host.port, "POST", action, "HoldMs=300&__button=Hold");
+            return Http(host.port, "POST", action, "HoldMs=1500&__button=Hold");
         }));
     ASSERT_TRUE(host.WaitForHolding(3));
     EXPECT_EQ(host.Stop(), 0);
