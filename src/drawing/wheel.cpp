@@ -89,9 +89,11 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBod
     Canvas.brush.colour = BackColor;
 
     const TChartStyle& style = WheelStyleFor(Ctx.CoordType, SecondOn);
-    if (style.RMax == 0) return;  // no wheel geometry: nothing is drawn
-    SetObjectRadii(Ctx, style);
+    // Without style units in the radius or with a device aspect of 0 there is
+    // no wheel geometry: nothing is drawn and the context keeps its tables and style.
+    InitDeviceCaps(Ctx);
     if (!WheelGeometryUsable(Ctx, style)) return;
+    SetObjectRadii(Ctx, style);
     SetHouseWarp(Ctx, ValuesA, style);
 
     // Centre and radius: as large as fits the rectangle, measured in device aspect.

@@ -189,9 +189,15 @@ TEST(DrawChart, MirroredWheelPutsTheAscendantOnTheRight) {
 
 TEST(DrawWheel, StyleWithoutRadiusUnitsDrawsNothing) {
     Picture p;
+    p.Draw(0);  // a first picture fills the context
+    const TDrawContext before = p.ctx;
+    p.canvas.calls.clear();
     ChartStyle.RMax = 0;
     p.Draw(0);
     EXPECT_TRUE(p.canvas.calls.empty());
+    EXPECT_EQ(p.ctx.Style, before.Style);
+    EXPECT_EQ(p.ctx.Radix_R, before.Radix_R);
+    EXPECT_EQ(p.ctx.Radius, before.Radius);
     Picture q;
     q.canvas.aspectY = 0;
     q.Draw(0);
