@@ -367,6 +367,13 @@ TEST(Host, ALibraryThatRefusesToStartEndsTheServer) {
     EXPECT_FALSE(host.Start({"--set", "demo_refuse=1"}));
     EXPECT_EQ(host.exit_status, 1);
     EXPECT_NE(host.Log().find("Refused on request"), std::string::npos) << host.Log();
+    // The failure is also written beside the server's executable, named like it with ".err".
+    std::string error_file = std::string(NATAL_HTTPD) + ".err";
+    std::ifstream file(error_file);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "Refused on request");
+    fs::remove(error_file);
 }
 
 TEST(Host, BadOptionsAreReported) {
