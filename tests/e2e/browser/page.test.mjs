@@ -1,0 +1,181 @@
+// The page in Debian's headless Chromium, driven by playwright-core, against
+// the real web server with the page library. Screenshots go to NATAL_ARTIFACTS.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set`);
+  return value;
+};
+const artifacts = env('NATAL_ARTIFACTS');
+const folder = mkdtempSync(path.join(tmpdir(), 'natal-browser-'));
+const data = path.join(folder, 'data');
+const pictures = path.join(folder, 'pictures');
+let host, address, browser;
+
+function startHost() {
+  mkdirSync(data);
+  mkdirSync(pictures);
+  for (const name of ['towns.ndx', 'towns.nd']) symlinkSync(path.join(env('NATAL_DATA_DIR'), name), path.join(data, name));
+  host = spawn(env('NATAL_HTTPD'), ['--library', env('NATAL_PAGE_LIBRARY'), '--port', '0', '--data-dir', data,
+    '--picture-dir', pictures, '--access-log', 'off', '--set', `state_dir=${folder}`], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('the web server did not start')), 20000);
+    host.stdout.on('data', (chunk) => {
+      out += chunk;
+      const match = out.match(/open (http:\/\/127\.0\.0\.1:\d+\/exe\/orva_natal_chart)/);
+      if (match) { clearTimeout(timer); resolve(match[1]); }
+    });
+    host.on('exit', (code) => reject(new Error(`the web server exited with ${code}`)));
+  });
+}
+
+before(async () => {
+  address = await startHost();
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  browser = await chromium.launch({ executablePath: env('NATAL_CHROMIUM'), args });
+});
+
+after(async () => {
+  await browser?.close();
+  if (host && host.exitCode === null) {
+    const stopped = new Promise((resolve) => host.on('exit', resolve));
+    host.kill('SIGTERM');
+    await stopped;
+  }
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// A page that records its alerts and accepts them.
+async function newPage(context) {
+  const page = await context.newPage();
+  page.alerts = [];
+  page.on('dialog', async (dialog) => { page.alerts.push(dialog.message()); await dialog.accept(); });
+  return page;
+}
+
+// Runs an action that posts the page and waits for the new copy.
+async function posting(page, action) {
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), action()]);
+}
+
+async function box(page, id) {
+  const found = await page.locator(`#${id}`).boundingBox();
+  return found && { x: Math.round(found.x), y: Math.round(found.y) };
+}
+
+async function optionLabel(page, id, prefix) {
+  const labels = await page.locator(`#${id} option`).allTextContents();
+  return labels.find((label) => label.startsWith(prefix));
+}
+
+async function pictureWidth(page) {
+  await page.waitForFunction(() => document.querySelector('#IWImageFile1')?.complete);
+  return page.locator('#IWImageFile1').evaluate((img) => img.naturalWidth);
+}
+
+test('the page in a browser: defaults, a place, Calculate!, a step, print layout, an alert, the resync warning', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1500 } });
+  const page = await newPage(context);
+  await page.goto(address);
+
+  // Defaults.
+  const now = new Date();
+  assert.equal(await page.inputValue('#IWEdit4'), String(now.getFullYear()));
+  assert.equal(await page.locator('#IWComboBox5 option:checked').textContent(), '600 x 600');
+  assert.equal(await page.locator('#IWComboBox17 option:checked').textContent(), 'green');
+  assert.equal(await page.locator('#IWComboBox2 option:checked').textContent(), '-- No Selection --');
+  assert.equal(await page.inputValue('#IWEdit1'), '40.43');
+  for (const hidden of ['IWImageFile1', 'IWButton2', 'IWButton3', 'IWComboBox9', 'IWRectangle1', 'IWGrid1', 'IWEdit5'])
+    assert.equal(await page.locator(`#${hidden}`).count(), 0, `${hidden} is hidden`);
+  assert.deepEqual(await box(page, 'IWButton1'), await page.evaluate(() => {
+    const form = document.querySelector('#IWButton1').offsetParent.getBoundingClientRect();
+    return { x: Math.round(form.x) + 390, y: Math.round(form.y) + 121 };
+  }));
+  await page.screenshot({ path: path.join(artifacts, 'defaults.png'), fullPage: true });
+
+  // A place through the three lists.
+  await posting(page, () => page.selectOption('#IWComboBox2', { label: 'France' }));
+  await posting(page, () => page.selectOption('#IWComboBox3', { label: 'Ile-de-France' }));
+  const paris = await optionLabel(page, 'IWComboBox4', 'Paris ');
+  assert.ok(paris, 'Paris is in the town list');
+  await posting(page, () => page.selectOption('#IWComboBox4', { label: paris }));
+  assert.equal(await page.inputValue('#IWEdit1'), '48.5100');
+  assert.equal(await page.inputValue('#IWEdit6'), '2.2100');
+  assert.equal(await page.locator('#IWComboBox13 option:checked').textContent(), 'E');
+
+  // Calculate!
+  await page.fill('#IWEdit4', '2006');
+  await page.selectOption('#IWComboBox1', { label: 'Jul' });
+  await page.fill('#IWEdit2', '14');
+  await page.fill('#IWEdit3', '10:15');
+  await page.selectOption('#IWComboBox8', { label: 'PM' });
+  await posting(page, () => page.click('#IWButton1'));
+  assert.equal(await pictureWidth(page), 600);
+  assert.equal(await page.locator('#IWImageFile1').evaluate((img) => img.naturalHeight), 600);
+  assert.equal(await page.textContent('#IWRectangle1'), 'Jul. 14, 2006 10:15 PM');
+  const positions = await page.locator('#IWGrid1 tr').count();
+  assert.equal(positions, 1 + 11 + 12);
+  assert.match(await page.locator('#IWGrid1 tr').nth(1).textContent(), /^Sun\s+22Canc\d\d\s+00deg57m/);
+  assert.equal(await page.locator('#IWGrid2 tr').first().textContent(), 'Aspects');
+  const picture = await box(page, 'IWImageFile1');
+  const table = await box(page, 'IWGrid1');
+  assert.equal(table.y - picture.y, 600 + 5, 'the table is 5 pixels below the picture');
+  await page.screenshot({ path: path.join(artifacts, 'calculated.png'), fullPage: true });
+
+  // A step.
+  await page.selectOption('#IWComboBox9', { label: 'Step=1 d' });
+  await posting(page, () => page.click('#IWButton2'));
+  assert.equal(await page.textContent('#IWRectangle1'), 'Jul. 15, 2006 10:15 PM');
+  assert.match(await page.getAttribute('#IWImageFile1', 'src'), /_nat_ch_\d+\.jpg$/);
+  assert.equal(await pictureWidth(page), 600);
+  await page.screenshot({ path: path.join(artifacts, 'stepped.png'), fullPage: true });
+
+  // The print layout moves everything by 170 pixels, and back.
+  const moving = ['IWImageFile1', 'IWRectangle1', 'IWButton2', 'IWComboBox9', 'IWCheckBox1', 'IWGrid1', 'IWGrid2'];
+  const screen = {};
+  for (const id of moving) screen[id] = await box(page, id);
+  await posting(page, () => page.check('#IWCheckBox1_input'));
+  for (const id of moving) assert.deepEqual(await box(page, id), { x: screen[id].x, y: screen[id].y - 170 }, id);
+  for (const gone of ['IWButton1', 'IWEdit1', 'IWComboBox2', 'IWLabel3']) assert.equal(await page.locator(`#${gone}`).count(), 0);
+  for (const shown of ['IWEdit5', 'IWRectangle2', 'IWURL1']) assert.equal(await page.locator(`#${shown}`).count(), 1);
+  assert.match(await page.textContent('#IWRectangle2'), /GeoNames/);
+  await page.screenshot({ path: path.join(artifacts, 'print.png'), fullPage: true });
+  await posting(page, () => page.uncheck('#IWCheckBox1_input'));
+  for (const id of moving) assert.deepEqual(await box(page, id), screen[id], id);
+  assert.equal(await page.locator('#IWButton1').count(), 1);
+
+  // An alert: the picture folder is gone when a step saves its picture.
+  rmSync(pictures, { recursive: true, force: true });
+  await posting(page, () => page.click('#IWButton2'));
+  await page.waitForFunction(() => true);
+  await page.waitForTimeout(200);
+  assert.equal(page.alerts.length, 1, 'one alert');
+  assert.match(page.alerts[0], /nat_ch_\d+\.jpg/);
+  assert.doesNotMatch(page.alerts[0], new RegExp(folder.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
+  mkdirSync(pictures);
+  await posting(page, () => page.click('#IWButton2'));
+  assert.equal(await pictureWidth(page), 600, 'the page works after the alert');
+
+  // The resync warning: a second tab of the same session posts first.
+  const second = await newPage(context);
+  await second.goto(page.url());
+  await posting(second, () => second.click('#IWButton3'));
+  const before = await page.textContent('#IWRectangle1');
+  await posting(page, () => page.click('#IWButton2'));
+  await page.waitForTimeout(200);
+  assert.equal(page.alerts.length, 2);
+  assert.match(page.alerts[1], /out of date/);
+  assert.notEqual(await page.textContent('#IWRectangle1'), 'Jul. 19, 2006 10:15 PM');
+  assert.ok(before);
+  await page.screenshot({ path: path.join(artifacts, 'resync.png'), fullPage: true });
+  await context.close();
+});
