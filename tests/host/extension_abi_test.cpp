@@ -143,6 +143,25 @@ TEST_F(Library, AStartFailureIsWrittenToTheErrorFile) {
     EXPECT_EQ(Call(http_proc, "GET", "").status, 503);  // the library serves nothing
 }
 
+TEST(MinimalLibrary, TheExportMacroGivesTheThreeEntries) {
+    void* handle = dlopen(NATAL_MINIMAL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    auto get_version = reinterpret_cast<ExtGetVersionFn>(dlsym(handle, "GetExtensionVersion"));
+    auto http_proc = reinterpret_cast<ExtHttpProcFn>(dlsym(handle, "HttpExtensionProc"));
+    auto terminate = reinterpret_cast<ExtTerminateFn>(dlsym(handle, "TerminateExtension"));
+    ASSERT_TRUE(get_version && http_proc && terminate);
+    ExtVersionInfo info{};
+    info.struct_size = sizeof info;
+    EXPECT_EQ(get_version(&info), 1);
+    EXPECT_STREQ(info.description, "Minimal");
+    Answer redirect = Call(http_proc, "GET", "");
+    EXPECT_EQ(redirect.status, 303);
+    Answer page = Call(http_proc, "GET", redirect.Header("Location").substr(9).c_str());
+    EXPECT_NE(page.body.find(">Hello</span>"), std::string::npos);
+    EXPECT_EQ(terminate(EXT_TERM_MUST_UNLOAD), 1);
+    dlclose(handle);
+}
+
 TEST_F(Library, TerminationEndsServingAndIsIdempotent) {
     ASSERT_EQ(Start(), 1);
     EXPECT_EQ(Call(http_proc, "GET", "").status, 303);
