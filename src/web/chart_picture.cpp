@@ -1,6 +1,9 @@
 // The page's chart as a picture: a white square bitmap, the wheel (or the
 // linear chart) in the middle 90 %, and four header lines in the top-left
 // corner.
+#include <initializer_list>
+#include <string_view>
+
 #include "drawing/draw_context.h"
 #include "drawing/wheel.h"
 #include "foundations/angles.h"
@@ -12,6 +15,17 @@
 #include "web/main_form.h"
 
 namespace natal {
+
+namespace {
+
+// The texts one after the other.
+std::string Joined(std::initializer_list<std::string_view> Parts) {
+    std::string text;
+    for (std::string_view part : Parts) text.append(part);
+    return text;
+}
+
+}  // namespace
 
 platform::Bitmap TformMain::DrawPagePicture(int Size) {
     platform::Bitmap bitmap(Size, Size);
@@ -52,10 +66,10 @@ void TformMain::DrawChartHeader(platform::Canvas& Canvas, const TRect& Rect) {
     FormatLat(header, 0, latitude);
     FormatLon(header, 0, longitude);
     const std::string lines[] = {
-        " " + time + "  " + zone,
-        " " + TrimShort(latitude + "  " + longitude),
-        " " + IWComboBox6.Text(),
-        " " + IWComboBox10.Text(),
+        Joined({" ", time, "  ", zone}),
+        Joined({" ", TrimShort(Joined({latitude, "  ", longitude}))}),
+        Joined({" ", IWComboBox6.Text()}),
+        Joined({" ", IWComboBox10.Text()}),
     };
     int y = Rect.Top + 1;
     for (const std::string& line : lines) {

@@ -54,10 +54,15 @@ void TformMain::FillGrids() {
         const int body = rows[row - 1];
         const int r = static_cast<int>(row);
         IWGrid1.Cell(r, 0) = BodyNames[body];
-        std::string position = " " + PositionText(CoordType, PositionsValue(positions, CoordType, body));
+        std::string position = " ";
+        position += PositionText(CoordType, PositionsValue(positions, CoordType, body));
         if (withSpeed && body >= 2 && body < MainBodyCount && chart.Speed[body] < 0) position += "  R";
         IWGrid1.Cell(r, 1) = position;
-        if (withSpeed && body < MainBodyCount) IWGrid1.Cell(r, 2) = " " + DegreesInWords(std::fabs(chart.Speed[body]));
+        if (withSpeed && body < MainBodyCount) {
+            std::string speed = " ";
+            speed += DegreesInWords(std::fabs(chart.Speed[body]));
+            IWGrid1.Cell(r, 2) = speed;
+        }
     }
 
     IWGrid2.Top = IWGrid1.Top;
@@ -68,8 +73,10 @@ void TformMain::FillGrids() {
     IWGrid2.Cell(0, 0) = "Aspects";
     for (int k = 0; k < AspList->Count(); ++k) {
         const TAspItem& item = *AspList->Items[static_cast<std::size_t>(k)];
-        IWGrid2.Cell(k + 1, 0) = ReplaceFirst("\xB0", " deg ", AspectText(item, 0)) + "  orb=" +
-                                 DegreesInWords(std::fabs(item.Deviation));
+        std::string text = ReplaceFirst("\xB0", " deg ", AspectText(item, 0));
+        text += "  orb=";
+        text += DegreesInWords(std::fabs(item.Deviation));
+        IWGrid2.Cell(k + 1, 0) = text;
     }
 }
 
