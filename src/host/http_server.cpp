@@ -175,6 +175,7 @@ bool HttpServer::Start(std::string& error) {
     }
     daemon_ = MHD_start_daemon(
         flags, static_cast<uint16_t>(options_.port), nullptr, nullptr, &RequestCallback, this,
+        MHD_OPTION_EXTERNAL_LOGGER, &RateLimitedLog, this,  // first, so that it takes every message
         MHD_OPTION_SOCK_ADDR, address,
         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options_.connection_limit),
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(options_.per_address_limit),
@@ -183,7 +184,6 @@ bool HttpServer::Start(std::string& error) {
         MHD_OPTION_URI_LOG_CALLBACK, &UriCallback, this,
         MHD_OPTION_NOTIFY_COMPLETED, &CompletedCallback, this,
         MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, this,
-        MHD_OPTION_EXTERNAL_LOGGER, &RateLimitedLog, this,
         MHD_OPTION_END);
     if (!daemon_) {
         error = "cannot listen on " + options_.listen + " port " + std::to_string(options_.port);
