@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the web server with data/ as the
-# data folder and a picture folder under the build tree.
+# Runs the system: installs the missing Debian packages, builds the web server
+# and the page library, creates the picture folder and starts the web server
+# with data/ as the data folder. It prints the address to open.
+#
+#   scripts/run.sh [natal-httpd options]     e.g. --port 9000, --listen 0.0.0.0
+#
+# NATAL_BUILD_DIR chooses the build folder (default build/main).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-bash scripts/setup.sh
-cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/main -j "$(nproc)"
+build=${NATAL_BUILD_DIR:-build/main}
 
-host=build/main/src/host/natal-httpd
-library=build/main/src/web/liborva_natal_chart.so
-if [[ ! -x $host || ! -f $library ]]; then
-  echo "run: the web server or the page library is not built yet ($host, $library)" >&2
-  exit 1
-fi
-mkdir -p build/main/pictures
-exec "$host" --library "$library" --data-dir "$top/data" --picture-dir "$top/build/main/pictures" "$@"
+bash scripts/setup.sh
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target natal-httpd orva_natal_chart
+
+host=$build/src/host/natal-httpd
+library=$build/src/web/liborva_natal_chart.so
+pictures=$top/$build/pictures
+state=$top/$build/state
+mkdir -p "$pictures" "$state"
+echo "run: pictures in $pictures"
+exec "$host" --library "$top/$library" --data-dir "$top/data" --picture-dir "$pictures" \
+  --picture-url /exe/Temp/ --set "state_dir=$state" "$@"
