@@ -102,7 +102,13 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   }));
   await page.screenshot({ path: path.join(artifacts, 'defaults.png'), fullPage: true });
 
-  // A place through the three lists.
+  // The birth date, then a place through the three lists: the town's zone is
+  // the one in force at noon of that date.
+  await page.fill('#IWEdit4', '2006');
+  await page.selectOption('#IWComboBox1', { label: 'Jul' });
+  await page.fill('#IWEdit2', '14');
+  await page.fill('#IWEdit3', '10:15');
+  await page.selectOption('#IWComboBox8', { label: 'PM' });
   await posting(page, () => page.selectOption('#IWComboBox2', { label: 'France' }));
   await posting(page, () => page.selectOption('#IWComboBox3', { label: 'Ile-de-France' }));
   const paris = await optionLabel(page, 'IWComboBox4', 'Paris ');
@@ -111,13 +117,10 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   assert.equal(await page.inputValue('#IWEdit1'), '48.5100');
   assert.equal(await page.inputValue('#IWEdit6'), '2.2100');
   assert.equal(await page.locator('#IWComboBox13 option:checked').textContent(), 'E');
+  assert.equal(await page.inputValue('#IWEdit7'), '2.0000', 'summer time in July 2006');
+  assert.equal(await page.inputValue('#IWEdit2'), '14', 'typed fields travel with every post');
 
   // Calculate!
-  await page.fill('#IWEdit4', '2006');
-  await page.selectOption('#IWComboBox1', { label: 'Jul' });
-  await page.fill('#IWEdit2', '14');
-  await page.fill('#IWEdit3', '10:15');
-  await page.selectOption('#IWComboBox8', { label: 'PM' });
   await posting(page, () => page.click('#IWButton1'));
   assert.equal(await pictureWidth(page), 600);
   assert.equal(await page.locator('#IWImageFile1').evaluate((img) => img.naturalHeight), 600);
