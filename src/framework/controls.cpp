@@ -112,8 +112,6 @@ void TIWGrid::RenderElement(std::string& html) const {
     html += "</table>";
 }
 
-void TIWGrid::AddCss(std::string& css) const { css += ";table-layout:fixed"; }
-
 void TIWCheckBox::RenderElement(std::string& html) const {
     OpenTag(html, "span", *this);
     html += "><input type=\"checkbox\" id=\"" + Html(Name) + "_input\" name=\"" + Html(Name) +

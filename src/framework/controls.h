@@ -140,7 +140,8 @@ private:
     int redraws_ = 0;
 };
 
-// A table of texts with lines around every cell; it grows with its rows.
+// A table of texts with lines around every cell, at least Width wide; its
+// columns share the width by their texts, and it grows with its rows.
 class TIWGrid : public TIWControl {
 public:
     using TIWControl::TIWControl;
@@ -155,9 +156,6 @@ public:
 
     ControlKind Kind() const override { return ControlKind::Grid; }
     void RenderElement(std::string& html) const override;
-
-protected:
-    void AddCss(std::string& css) const override;
 
 private:
     std::map<std::pair<int, int>, std::string> cells_;

@@ -14,7 +14,7 @@ constexpr const char* kPageStyle =
     "#IWForm>input,#IWForm>select,#IWForm>button{padding:1px 2px}"
     "#IWForm :focus-visible{outline:2px solid #1a73e8;outline-offset:1px}"
     "table.iwgrid{border-collapse:collapse}"
-    "table.iwgrid td{border:1px solid #000;padding:1px 3px;overflow-wrap:anywhere}"
+    "table.iwgrid td{border:1px solid #000;padding:1px 3px;overflow-wrap:break-word}"
     "#IWForm.pending{cursor:progress;opacity:.6}"
     "@media print{#IWForm input[type=text],#IWForm select{border:none;appearance:none;background:none}"
     "*{print-color-adjust:exact;-webkit-print-color-adjust:exact}}";

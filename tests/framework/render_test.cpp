@@ -58,7 +58,6 @@ TEST_F(Rendering, EveryVisibleControlIsPlacedByItsRule) {
                        "font-weight:bold;font-style:normal;color:#FF0000;text-align:center}"),
               std::string::npos);
     EXPECT_NE(css.find("#IWForm #Table{") , std::string::npos);
-    EXPECT_NE(css.find("table-layout:fixed"), std::string::npos);
     EXPECT_NE(css.find("#IWForm{width:750px;min-height:778px}"), std::string::npos);
 }
 
