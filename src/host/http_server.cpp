@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <mutex>
@@ -239,6 +240,11 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
         if (request.path.rfind(picture_path_, 0) == 0) return ServePicture(connection, request);
         if (request.path == script ||
             (request.path.size() > script.size() && request.path.rfind(script + "/", 0) == 0)) {
+            // A body announced beyond the limit is refused before it is read.
+            const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                                             MHD_HTTP_HEADER_CONTENT_LENGTH);
+            if (length && std::strtoull(length, nullptr, 10) > options_.body_limit)
+                return QueueText(connection, request, 413, "Request body too large");
             request.for_library = true;
             return MHD_YES;
         }
