@@ -90,8 +90,11 @@ double SolveMundoInterval(const TMundoEquation& g, long double L, long double R,
 double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
     const long double phi = Latitude, delta = Decl;
     const long double H = static_cast<long double>(RAMC) - RA;
-    const bool Above = Cos(phi) * Cos(H) * Cos(delta) + Sin(phi) * Sin(delta) > 0;
-    const long double A = (Sin(phi) * Sin(delta) / Cos(phi)) / Cos(delta);
+    long double sinPhi, cosPhi, sinDelta, cosDelta;
+    SinCosRad(phi * ExtDegToRad, sinPhi, cosPhi);
+    SinCosRad(delta * ExtDegToRad, sinDelta, cosDelta);
+    const bool Above = cosPhi * Cos(H) * cosDelta + sinPhi * sinDelta > 0;
+    const long double A = (sinPhi * sinDelta / cosPhi) / cosDelta;
     if (A > static_cast<long double>(HalfPi) || A < -static_cast<long double>(HalfPi)) return CircumpolarPosition(RAMC, RA, delta, phi, A, Above);
 
     long double K1, K2, U, V;
@@ -102,7 +105,9 @@ double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
     }
     const TMundoEquation g{H, K1, K2};
     MundoRoots roots;
+    // Only the first root counts, so the sub-intervals after it are not searched.
     auto solve = [&](long double L, long double R) {
+        if (roots.Places[0] != NoValue) return;
         const double root = SolveMundoInterval(g, L, R);
         if (root != NoValue) roots.AddMundoRoot(root);
     };
