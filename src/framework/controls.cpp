@@ -1,6 +1,8 @@
 #include "framework/controls.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "framework/app_form.h"
 #include "framework/html_escape.h"
@@ -35,6 +37,12 @@ std::string CssColor(TColor color) {
 }
 
 TIWControl::TIWControl(TIWAppForm& owner, std::string name) : Name(std::move(name)) {
+    // The name is the element's id, its form field and its style selector.
+    bool usable = !Name.empty() && Name.rfind("__", 0) != 0 &&
+                  std::all_of(Name.begin(), Name.end(), [](char c) {
+                      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+                  });
+    if (!usable) throw std::invalid_argument("A control needs a name of letters, digits and \"_\": " + Name);
     owner.AddControl(this);
 }
 

@@ -41,6 +41,7 @@ enum class ControlKind { Edit, ComboBox, Label, Button, ImageFile, Grid, CheckBo
 class TIWControl {
 public:
     // Registers the control with its page, after the controls made before it.
+    // The name holds letters, digits and "_" only and does not start with "__".
     TIWControl(TIWAppForm& owner, std::string name);
     virtual ~TIWControl() = default;
     TIWControl(const TIWControl&) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/app_form.h"
 #include "framework/browser.h"
 #include "framework/controls.h"
 #include "framework/html_escape.h"
@@ -41,6 +42,15 @@ TEST(Colours, AreWrittenAsCssFromWindowsOrder) {
     EXPECT_EQ(CssColor(clBlue), "#0000FF");
     EXPECT_EQ(CssColor(10485760), "#0000A0");
     EXPECT_EQ(CssColor(0x123456), "#563412");
+}
+
+TEST(Controls, NeedNamesThatAreSafeAsIdsFieldsAndSelectors) {
+    TIWAppForm form;
+    TIWEdit good(form, "IWEdit_1");
+    EXPECT_EQ(form.FindControl("IWEdit_1"), &good);
+    for (const char* name : {"", "a b", "x\"", "</style>", "__event", "a-b", "a.b"})
+        EXPECT_THROW(TIWEdit(form, name), std::invalid_argument) << name;
+    EXPECT_EQ(form.Controls().size(), 1u);
 }
 
 TEST(Browsers, InternetExplorerAndTheGeckoFamilyAreAccepted) {
