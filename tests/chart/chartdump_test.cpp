@@ -152,6 +152,16 @@ TEST(ChartDump, DeclinationTypeHasNoAspectsAndFlagsReplaceTheSet) {
     EXPECT_NE(f.GeoLon[37], NoValue);
 }
 
+TEST(ChartDump, SignedPackedNumbers) {
+    const Options o = Parsed({"--date", "2000-01-01", "--zone", "+3", "--lat", "-33.52", "--lon", "-74.0015"});
+    EXPECT_EQ(o.Zone, 3.0);
+    EXPECT_EQ(o.Latitude, -33.52);
+    EXPECT_EQ(o.Longitude, -74.0015);
+    std::string error;
+    for (const char* bad : {"+-3", "1e2", "3,5", "", "+", " 3"})
+        EXPECT_FALSE(ParseOptions({"--date", "2000-01-01", "--zone", bad}, error).has_value()) << bad;
+}
+
 TEST(ChartDump, YearsBeforeChrist) {
     TChartData c{};
     TAsp_List aspects;

@@ -23,9 +23,11 @@ bool ParseInt(const std::string& s, int& out) {
 }
 
 bool ParseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    // A plain decimal number, signed: "-74.0015", "+3", "5.30".
+    const std::size_t start = (!s.empty() && s[0] == '+') ? 1 : 0;
+    if (s.size() == start || (start == 1 && s[1] == '-')) return false;
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out, std::chars_format::fixed);
+    auto [p, ec] = std::from_chars(s.data() + start, end, out, std::chars_format::fixed);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
