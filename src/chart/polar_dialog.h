@@ -12,14 +12,25 @@ namespace natal {
 constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 
-// The dialog form "DD_AfterPolar" as data: what a desktop host would show.
+// A button of the dialog with the modal result it gives.
+struct TDialogButton {
+    std::string Kind;
+    int ModalResult;
+};
+
+// The dialog form "DD_AfterPolar" as data: what a desktop host would show,
+// 255 x 246 pixels at the screen centre in "MS Sans Serif": the text on top,
+// the list filling the client area, the two buttons on a panel below.
 struct TDD_AfterPolar {
     std::string Caption = "House System";
+    std::string FontName = "MS Sans Serif";
+    int Width = 255, Height = 246;
     std::string Label1 =
         "For high latitudes (near the Polar circle) we recommend to use one of these house system :";
     std::vector<std::string> ListBox1;
     int ItemIndex = -1;  // selected item of ListBox1, -1 for none
-    int Width = 255, Height = 246;
+    TDialogButton BitBtn1{"OK", mrOk};      // on Panel1
+    TDialogButton BitBtn2{"Cancel", mrCancel};
 
     // The form's OnShow handler: does nothing.
     void FormShow() {}
