@@ -104,8 +104,8 @@ HostProcess::HostProcess()
       state(folder / "state") {
     fs::remove_all(folder);
     for (const fs::path& path : {data, pictures, state}) fs::create_directories(path);
-    for (const char* name : {"towns.ndx", "towns.nd"})
-        fs::create_symlink(fs::path(NATAL_SOURCE_DIR) / "data" / name, data / name);
+    for (const auto& entry : fs::directory_iterator(fs::path(NATAL_SOURCE_DIR) / "data"))
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), data / entry.path().filename());
 }
 
 HostProcess::~HostProcess() {

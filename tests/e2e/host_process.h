@@ -31,7 +31,7 @@ public:
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
 
-    // A data folder with the committed atlas, a picture folder and a state folder.
+    // A data folder with the committed data, a picture folder and a state folder.
     std::filesystem::path folder, data, pictures, state;
     unsigned port = 0;
 

@@ -84,6 +84,7 @@ TEST_F(ApplicationTest, TwoSessionsKeepTheirOwnPages) {
 // A style file that exists but cannot be read: an alert with its name only.
 TEST_F(ApplicationTest, FailingStyleFileReachesTheVisitorAsAnAlert) {
     const std::string style = folder.DataDir() + "American.zdi";
+    std::filesystem::remove(style);
     if (geteuid() == 0) {
         // Root reads every file; this one opens but fails at its first read.
         std::filesystem::create_symlink("/proc/self/mem", style);
@@ -102,7 +103,7 @@ TEST_F(ApplicationTest, FailingStyleFileReachesTheVisitorAsAnAlert) {
     ExpectLockFree();
     EXPECT_EQ(HtmlDoc(result.body).Count("//img[@id='IWImageFile1']"), 0u);
 
-    std::filesystem::remove(style);
+    std::filesystem::remove(style);  // a missing style file keeps the last style
     framework::Response again = client.Post("__button=IWButton1");
     EXPECT_EQ(AlertOf(again.body), "<none>") << "the session lives on";
     EXPECT_EQ(HtmlDoc(again.body).Count("//img[@id='IWImageFile1']"), 1u);

@@ -11,8 +11,9 @@ WebFolder::WebFolder() {
     picture_dir_ = folder_.Path() + "/pictures/";
     fs::create_directories(data_dir_);
     fs::create_directories(picture_dir_);
-    for (const char* name : {"towns.ndx", "towns.nd"})
-        fs::create_symlink(std::string(NATAL_SOURCE_DIR) + "/data/" + name, data_dir_ + name);
+    // The committed data: atlas, wheel styles and palettes.
+    for (const auto& entry : fs::directory_iterator(std::string(NATAL_SOURCE_DIR) + "/data"))
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), data_dir_ + entry.path().filename().string());
 }
 
 void WebFolder::WriteSmallAtlas() {

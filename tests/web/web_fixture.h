@@ -17,7 +17,7 @@ namespace natal::testing {
 
 inline constexpr const char* ParisLine = "Paris 01E00 48N52 002E20@01E00ST, 3/28/1976 02E00ST@*";
 
-// A data folder with the committed atlas files linked in and a picture folder.
+// A data folder with the committed data files linked in, and a picture folder.
 class WebFolder {
 public:
     WebFolder();

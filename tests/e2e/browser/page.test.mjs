@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync, symlinkSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -22,7 +22,7 @@ let host, address, browser;
 function startHost() {
   mkdirSync(data);
   mkdirSync(pictures);
-  for (const name of ['towns.ndx', 'towns.nd']) symlinkSync(path.join(env('NATAL_DATA_DIR'), name), path.join(data, name));
+  for (const name of readdirSync(env('NATAL_DATA_DIR'))) symlinkSync(path.join(env('NATAL_DATA_DIR'), name), path.join(data, name));
   host = spawn(env('NATAL_HTTPD'), ['--library', env('NATAL_PAGE_LIBRARY'), '--port', '0', '--data-dir', data,
     '--picture-dir', pictures, '--access-log', 'off', '--set', `state_dir=${folder}`], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
