@@ -30,6 +30,8 @@ void SetList(TIWComboBox& List, const TItemList& Items, int ItemIndex) {
     List.ItemIndex = ItemIndex;
 }
 
+void SetText(TIWEdit& Edit, std::string Text) { Edit.Text = std::move(Text); }
+
 // Blue, not bold: the captions beside the fields.
 void SetCaption(TIWLabel& Label, const char* Caption) {
     Label.Caption = Caption;
@@ -51,11 +53,11 @@ TformMain::~TformMain() = default;
 
 void TformMain::SetUpControls() {
     Place(IWEdit2, InputTag, 187, 16, 38, 23);
-    IWEdit2.Text = "1";
+    SetText(IWEdit2, "1");
     Place(IWComboBox1, InputTag, 100, 15, 74, 21);
     SetList(IWComboBox1, MonthItems, 9);
     Place(IWEdit3, InputTag, 359, 16, 60, 21);
-    IWEdit3.Text = "9:00";
+    SetText(IWEdit3, "9:00");
     Place(IWLabel2, InputTag, 268, 19, 95, 16);
     SetCaption(IWLabel2, "Time (HH:MM)");
     Place(IWComboBox2, InputTag, 55, 53, 114, 21);
@@ -71,7 +73,7 @@ void TformMain::SetUpControls() {
     Place(IWLabel5, InputTag, 415, 53, 36, 16);
     SetCaption(IWLabel5, "Town");
     Place(IWEdit4, InputTag, 13, 15, 61, 23);
-    IWEdit4.Text = "2006";
+    SetText(IWEdit4, "2006");
     Place(IWImageFile1, 0, 11, 248, 457, 419);
     IWImageFile1.Visible = false;
     Place(IWButton1, InputTag, 390, 121, 177, 57);
@@ -113,15 +115,15 @@ void TformMain::SetUpControls() {
     Place(IWComboBox11, InputTag, 191, 154, 139, 21);
     SetList(IWComboBox11, ParallaxItems, 0);
     Place(IWEdit1, InputTag, 10, 82, 55, 21);
-    IWEdit1.Text = "40.43";
+    SetText(IWEdit1, "40.43");
     Place(IWComboBox12, InputTag, 76, 82, 41, 21);
     SetList(IWComboBox12, NorthSouthItems, 0);
     Place(IWEdit6, InputTag, 195, 82, 55, 21);
-    IWEdit6.Text = "74.00";
+    SetText(IWEdit6, "74.00");
     Place(IWComboBox13, InputTag, 261, 82, 42, 21);
     SetList(IWComboBox13, EastWestItems, 1);
     Place(IWEdit7, InputTag, 395, 82, 52, 21);
-    IWEdit7.Text = "5";
+    SetText(IWEdit7, "5");
     Place(IWComboBox14, InputTag, 458, 82, 48, 21);
     SetList(IWComboBox14, EastWestItems, 1);
     Place(IWLabel1, InputTag, 321, 85, 71, 16);
@@ -153,7 +155,7 @@ void TformMain::SetUpControls() {
     IWCheckBox1.Checked = false;
     IWCheckBox1.OnClick = [this] { IWCheckBox1Click(); };
     Place(IWEdit5, PrintTag, 97, 26, 343, 23);
-    IWEdit5.Text = "Your Name";
+    SetText(IWEdit5, "Your Name");
     IWEdit5.Visible = false;
     IWEdit5.Font.Color = TextBlack;
     Place(IWRectangle2, PrintTag, 6, 3, 349, 21);
