@@ -53,9 +53,13 @@ function(natal_add_test)
   target_compile_definitions(${ARG_NAME} PRIVATE
     NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NATAL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  # Discovered tests keep a single label, so several are joined into one
+  # ("unit_tsan"); ctest -L takes a regular expression, so -L unit and -L tsan
+  # both select it.
+  list(JOIN ARG_LABELS "_" label)
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${label}"
     DISCOVERY_TIMEOUT 60)
   if("tsan" IN_LIST ARG_LABELS)
     if(NOT TARGET natal_tsan_tests)
