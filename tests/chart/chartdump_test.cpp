@@ -191,5 +191,31 @@ TEST(ChartDump, ProgramPrintsJsonAndRefusesBadArguments) {
     }
 }
 
+// --picture draws the chart as the page does: a GIF of the chosen size, built
+// from the page's style and palette files; picture options without --picture,
+// or a style that is not one of the page's, are refused.
+TEST(ChartDump, PictureIsAGifOfTheChosenSize) {
+    const std::string file = ::testing::TempDir() + "chartdump_picture.gif";
+    std::remove(file.c_str());
+    const std::string data = std::string(NATAL_SOURCE_DIR) + "/data/";
+    const ProgramRun ok = RunProgram("--date 2006-10-01 --time 9.00 --zone -5 --lat 40.43 --lon -74.00 --set 4 "
+                                     "--size 450 --style Russian --palette blue --data " + data + " --picture " + file);
+    ASSERT_EQ(ok.status, 0) << ok.out;
+    std::ifstream in(file, std::ios::binary);
+    std::string head(10, '\0');
+    in.read(head.data(), 10);
+    ASSERT_TRUE(in) << file;
+    EXPECT_EQ(head.substr(0, 3), "GIF");
+    const auto u16 = [&](int at) { return (unsigned char)head[at] | ((unsigned char)head[at + 1] << 8); };
+    EXPECT_EQ(u16(6), 450);
+    EXPECT_EQ(u16(8), 450);
+
+    for (const char* bad : {"--date 2000-01-01 --size 450", "--date 2000-01-01 --picture x.gif --size 500",
+                            "--date 2000-01-01 --picture x.gif --style ../Classic"}) {
+        const ProgramRun r = RunProgram(bad);
+        EXPECT_EQ(r.status, 2) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace natal::chartdump
