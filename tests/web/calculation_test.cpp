@@ -363,3 +363,44 @@ TEST_F(CalculationTest, APictureNameInUseIsNeverOverwritten) {
 
 }  // namespace
 }  // namespace natal
+
+namespace natal {
+namespace {
+
+struct AbsurdCase {
+    const char* year;
+    const char* day;
+    const char* time;
+    const char* latitude;
+    const char* zone;
+};
+
+// Numbers that read but make no sense go to the computation as they are: the
+// calculation either completes or fails with the system's own failure (an
+// alert), never with undefined behaviour, and the lock is free afterwards.
+TEST_F(CalculationTest, AbsurdNumbersCalculateOrFailCleanly) {
+    const AbsurdCase cases[] = {
+        {"2147483647", "1", "9:00", "40.43", "5"}, {"2006", "99999", "9:00", "40.43", "5"},
+        {"2006", "1", "1e300", "40.43", "5"},      {"2006", "1", "9:00", "1e308", "5"},
+        {"-4000", "1", "9:00", "95.00", "5"},       {"2006", "1", "9:00", "40.43", "1e20"},
+        {"2006", "31", "9:00", "89.59", "0"},
+    };
+    for (const AbsurdCase& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + " " + c.day + " " + c.time + " " + c.latitude + " " + c.zone);
+        page->IWEdit4.Text = c.year;
+        page->IWEdit2.Text = c.day;
+        page->IWEdit3.Text = c.time;
+        page->IWEdit1.Text = c.latitude;
+        page->IWEdit7.Text = c.zone;
+        page->IWComboBox15.ItemIndex = 4;
+        try {
+            page->IWButton1Click();
+        } catch (const Exception&) {
+        }
+        std::unique_lock lock(PageCalcLock, std::try_to_lock);
+        EXPECT_TRUE(lock.owns_lock());
+    }
+}
+
+}  // namespace
+}  // namespace natal
