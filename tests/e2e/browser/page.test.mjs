@@ -67,6 +67,13 @@ async function posting(page, action) {
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), action()]);
 }
 
+// Waits until the page has shown this many alerts.
+async function alertsShown(page, count) {
+  for (const deadline = Date.now() + 10000; page.alerts.length < count && Date.now() < deadline;)
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  return page.alerts.length;
+}
+
 async function box(page, id) {
   const found = await page.locator(`#${id}`).boundingBox();
   return found && { x: Math.round(found.x), y: Math.round(found.y) };
@@ -159,9 +166,7 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   // An alert: the picture folder is gone when a step saves its picture.
   rmSync(pictures, { recursive: true, force: true });
   await posting(page, () => page.click('#IWButton2'));
-  await page.waitForFunction(() => true);
-  await page.waitForTimeout(200);
-  assert.equal(page.alerts.length, 1, 'one alert');
+  assert.equal(await alertsShown(page, 1), 1, 'one alert');
   assert.match(page.alerts[0], /nat_ch_\d+\.jpg/);
   assert.doesNotMatch(page.alerts[0], new RegExp(folder.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
   mkdirSync(pictures);
@@ -171,14 +176,14 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   // The resync warning: a second tab of the same session posts first.
   const second = await newPage(context);
   await second.goto(page.url());
+  const shownInFirst = await page.textContent('#IWRectangle1');
   await posting(second, () => second.click('#IWButton3'));
-  const before = await page.textContent('#IWRectangle1');
+  const afterSecond = await second.textContent('#IWRectangle1');
+  assert.notEqual(afterSecond, shownInFirst);
   await posting(page, () => page.click('#IWButton2'));
-  await page.waitForTimeout(200);
-  assert.equal(page.alerts.length, 2);
+  assert.equal(await alertsShown(page, 2), 2);
   assert.match(page.alerts[1], /out of date/);
-  assert.notEqual(await page.textContent('#IWRectangle1'), 'Jul. 19, 2006 10:15 PM');
-  assert.ok(before);
+  assert.equal(await page.textContent('#IWRectangle1'), afterSecond, 'the stale step was not applied');
   await page.screenshot({ path: path.join(artifacts, 'resync.png'), fullPage: true });
   await context.close();
 });
