@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "chart/compute_chart.h"
 #include "framework/application.h"
 #include "framework/installation_settings.h"
 #include "rtl/random.h"
@@ -107,5 +108,23 @@ void BM_CalculateHandlerUnderLock(benchmark::State& state) {
     page.IWAppFormDestroy();
 }
 BENCHMARK(BM_CalculateHandlerUnderLock)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The computation part of the handler: the chart with the "All" set, and its aspects.
+void BM_ComputationOfTheCalculation(benchmark::State& state) {
+    BenchFolder folder;
+    TformMain page;
+    page.IWAppFormCreate();
+    page.IWComboBox15.ItemIndex = 4;
+    page.IWButton1Click();
+    TChartData& chart = *page.Charts[0];
+    for (auto _ : state) {
+        page.AspList->Clear();
+        ComputeChart(chart, 0, 1);
+        FindAspects(chart, 0, 1, true, 3, *page.AspList, false, akBodyPair, true, false);
+        benchmark::DoNotOptimize(chart.GeoLon);
+    }
+    page.IWAppFormDestroy();
+}
+BENCHMARK(BM_ComputationOfTheCalculation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
