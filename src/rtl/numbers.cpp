@@ -1,6 +1,7 @@
 #include "rtl/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace natal {
 
@@ -12,25 +13,53 @@ constexpr Extended kInt64High = 9223372036854775808.0L;
 constexpr Extended kInt32Low = -2147483648.0L;
 constexpr Extended kInt32High = 2147483648.0L;
 
+// A whole number converts through a Double, exactly up to 2^53: the
+// conversion of a Double to an integer needs no change of the processor's
+// rounding mode, that of an extended value does.
 int64_t ToInt64(Extended whole) {
     if (!(whole >= kInt64Low && whole < kInt64High)) throw EInvalidOp();
+    if (std::fabs(whole) < 0x1p53L) return static_cast<int64_t>(static_cast<double>(whole));
     return static_cast<int64_t>(whole);
 }
 
 int32_t ToInt32(Extended whole) {
     if (!(whole >= kInt32Low && whole < kInt32High)) throw EInvalidOp();
-    return static_cast<int32_t>(whole);
+    return static_cast<int32_t>(static_cast<double>(whole));
+}
+
+// To the nearest whole number, halves to even, under the default rounding mode.
+// Adding and taking away 1.5 * 2^63 rounds in the processor's 64-bit mantissa
+// without the library's nearbyintl, which saves and restores the whole
+// floating-point environment on every call. From 2^62 on, and for a NaN
+// or an infinity, nearbyintl does it.
+Extended RoundToWhole(Extended x) {
+    constexpr Extended Rounder = 0x1.8p63L;
+    if (std::numeric_limits<Extended>::digits != 64 || !(std::fabs(x) < 0x1p62L)) return std::nearbyint(x);
+    return (x + Rounder) - Rounder;
+}
+
+// Toward zero and toward minus infinity from the nearest whole number: no
+// switch of the rounding mode as in truncl and floorl.
+Extended TruncToWhole(Extended x) {
+    Extended whole = RoundToWhole(x);
+    if (x >= 0 && whole > x) return whole - 1;
+    if (x < 0 && whole < x) return whole + 1;
+    return whole;
+}
+
+Extended FloorToWhole(Extended x) {
+    Extended whole = RoundToWhole(x);
+    return whole > x ? whole - 1 : whole;
 }
 
 }  // namespace
 
-// nearbyintl rounds under the current mode, which stays round-to-nearest-even.
-int64_t Round(Extended x) { return ToInt64(std::nearbyint(x)); }
-int64_t Trunc(Extended x) { return ToInt64(std::trunc(x)); }
+int64_t Round(Extended x) { return ToInt64(RoundToWhole(x)); }
+int64_t Trunc(Extended x) { return ToInt64(TruncToWhole(x)); }
 
-int32_t RoundInt(Extended x) { return ToInt32(std::nearbyint(x)); }
-int32_t TruncInt(Extended x) { return ToInt32(std::trunc(x)); }
-int32_t FloorToInt(Extended x) { return ToInt32(std::floor(x)); }
+int32_t RoundInt(Extended x) { return ToInt32(RoundToWhole(x)); }
+int32_t TruncInt(Extended x) { return ToInt32(TruncToWhole(x)); }
+int32_t FloorToInt(Extended x) { return ToInt32(FloorToWhole(x)); }
 
 Extended Int(Extended x) { return std::trunc(x); }
 Extended Frac(Extended x) { return x - std::trunc(x); }
