@@ -1,6 +1,7 @@
 #include "foundations/angles.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "rtl/numbers.h"
@@ -106,7 +107,7 @@ void MapRect(const TRect& Frame, const TRect& R, const TRect& Target, TRect& Out
 
 double ArcTan2Rad(double Y, double X) {
     long double e = X == 0 ? static_cast<long double>(HalfPi)
-                           : std::fabs(std::atan(static_cast<long double>(Y) / X));
+                           : std::fabs(ArcTanExt(static_cast<long double>(Y) / X));
     int k = (X > 0 ? 1 : 0) + (Y >= 0 ? 1 : 0);
     long double result;
     if (k == 2) {
@@ -125,7 +126,7 @@ double ArcSinR(double X) {
     if (X == 1) return HalfPi;
     if (X == -1) return -HalfPi;
     long double x = X;
-    return static_cast<double>(std::atan(x / CheckedSqrt(1 - x * x)));
+    return static_cast<double>(ArcTanExt(x / CheckedSqrt(1 - x * x)));
 }
 
 double ArcCosR(double X) {
@@ -136,7 +137,7 @@ double ArcCosR(double X) {
 
 namespace {
 
-constexpr long double kSineLimit = 9223372036854775808.0L;  // 2^63, the processor's sine range
+constexpr long double kSineLimit = 0x1p63L;  // the processor's sine range
 
 long double DegreesToRadians(double X) {
     long double radians = static_cast<long double>(DegToRad) * X;
@@ -149,13 +150,26 @@ long double DegreesToRadians(double X) {
 double SinD(double X) {
     long double radians = DegreesToRadians(X);
     if (std::fabs(radians) >= kSineLimit) return 0;
-    return static_cast<double>(std::sin(radians));
+    return static_cast<double>(SinExt(radians));
 }
 
 double CosD(double X) {
     long double radians = DegreesToRadians(X);
     if (std::fabs(radians) >= kSineLimit) return 0;
-    return static_cast<double>(std::cos(radians));
+    return static_cast<double>(CosExt(radians));
+}
+
+void SinCosD(double X, double& Sin, double& Cos) {
+    long double radians = DegreesToRadians(X);
+    if (std::fabs(radians) >= kSineLimit) {
+        Sin = 0;
+        Cos = 0;
+        return;
+    }
+    long double s, c;
+    SinCosExt(radians, s, c);
+    Sin = static_cast<double>(s);
+    Cos = static_cast<double>(c);
 }
 
 }  // namespace natal
