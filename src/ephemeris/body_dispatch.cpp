@@ -83,7 +83,10 @@ void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta
     return TTrueObliquity{SinD(eps), CosD(eps)};
   });
   const long double se = e.Sin, ce = e.Cos;
-  const long double sa = SinD(Alpha), ca = CosD(Alpha), sd = SinD(Delta), cd = CosD(Delta);
+  double sinA, cosA, sinD, cosD;
+  SinCosD(Alpha, sinA, cosA);
+  SinCosD(Delta, sinD, cosD);
+  const long double sa = sinA, ca = cosA, sd = sinD, cd = cosD;
   Beta = static_cast<double>(ArcSinR(static_cast<double>(sd * ce - cd * se * sa)) * RadToDegExt);
   const long double lambda =
       ArcTan2Rad(static_cast<double>(sa * cd * ce + sd * se), static_cast<double>(ca * cd)) * RadToDegExt;

@@ -5,10 +5,17 @@
 // operations stay reentrant.
 #pragma once
 
+#include <type_traits>
+
 namespace natal {
 
 template <typename Key, typename Value>
 class TLastValue {
+  // A thread_local with a destructor would register it with the C runtime,
+  // which then calls into the library after it has been unloaded.
+  static_assert(std::is_trivially_destructible_v<Key> && std::is_trivially_destructible_v<Value>,
+                "kept per thread in a library that is unloaded: no destructor");
+
  public:
   template <typename Compute>
   const Value& Get(const Key& key, Compute compute) {

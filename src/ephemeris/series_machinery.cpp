@@ -16,10 +16,10 @@ void TSeriesRecord::FillOwnTable(double M, int lowest, int highest) {
   double* s = ownS_ - OwnLowest;
   c[0] = 1;
   s[0] = 0;
-  double sine, cosine;
+  long double sine, cosine;
   SinCos(M, sine, cosine);
-  c[1] = cosine;
-  s[1] = sine;
+  c[1] = static_cast<double>(cosine);
+  s[1] = static_cast<double>(sine);
   for (int n = 1; n < highest; ++n) AddTheta(c[n], s[n], c[1], s[1], c[n + 1], s[n + 1]);
   for (int n = -1; n >= lowest; --n) {
     c[n] = c[-n];
@@ -30,12 +30,12 @@ void TSeriesRecord::FillOwnTable(double M, int lowest, int highest) {
 void TSeriesRecord::FillPerturberTable(double M, int lowest, bool withPlusOne) {
   double* c = pertC_ - PerturberLowest;
   double* s = pertS_ - PerturberLowest;
-  double sine, cosine;
+  long double sine, cosine;
   SinCos(M, sine, cosine);
   c[0] = 1;
   s[0] = 0;
-  c[-1] = cosine;
-  s[-1] = -sine;
+  c[-1] = static_cast<double>(cosine);
+  s[-1] = static_cast<double>(-sine);
   if (withPlusOne) {
     c[1] = c[-1];
     s[1] = -s[-1];

@@ -39,15 +39,12 @@ inline double MeanArgument(long double c0, long double c1, long double T) {
   return static_cast<double>(SeriesTwoPi * SeriesFrac(c0 + c1 * T));
 }
 
-// The cosine and sine of the sum of two angles from their cosines and sines.
-//
-// The tables of multiples, the current angle and the three sums are Doubles,
-// and the rows (a few hundred per chart) are summed in double arithmetic: in
-// extended arithmetic each row costs several times more, for differences in
-// the last bits of the sums only.
+// The cosine and sine of the sum of two angles from their cosines and sines,
+// in extended precision; the tables of multiples store them as Doubles.
 inline void AddTheta(double c1, double s1, double c2, double s2, double& c, double& s) {
-  c = c1 * c2 - s1 * s2;
-  s = s1 * c2 + c1 * s2;
+  const long double C1 = c1, S1 = s1, C2 = c2, S2 = s2;
+  c = static_cast<double>(C1 * C2 - S1 * S2);
+  s = static_cast<double>(S1 * C2 + C1 * S2);
 }
 
 // The working record of one series evaluation. It lives for one call and is
@@ -97,12 +94,13 @@ inline void AddTerm(TSeriesRecord& s, int p, int q, int k, double DLC, double DL
   if (k == 0) {
     AddTheta(s.OwnCos(p), s.OwnSin(p), s.PerturberCos(q), s.PerturberSin(q), s.U, s.V);
   } else {
-    s.U *= s.T;
-    s.V *= s.T;
+    s.U = static_cast<double>(static_cast<long double>(s.U) * s.T);
+    s.V = static_cast<double>(static_cast<long double>(s.V) * s.T);
   }
-  s.DL += DLC * s.U + DLS * s.V;
-  s.DR += DRC * s.U + DRS * s.V;
-  s.DB += DBC * s.U + DBS * s.V;
+  const long double U = s.U, V = s.V;
+  s.DL = static_cast<double>(s.DL + DLC * U + DLS * V);
+  s.DR = static_cast<double>(s.DR + DRC * U + DRS * V);
+  s.DB = static_cast<double>(s.DB + DBC * U + DBS * V);
 }
 
 // Sums the rows of one group in their stored order. The order is part of the
@@ -119,9 +117,10 @@ void AddTerms(TSeriesRecord& s, const TSeriesRow (&rows)[N]) {
 inline void AddPlutoTerm(TSeriesRecord& s, const TPlutoRow& row) {
   double U, V;
   AddTheta(s.OwnCos(row.p), s.OwnSin(row.p), s.PerturberCos(row.q), s.PerturberSin(row.q), U, V);
-  s.DL += row.DLC * U + row.DLS * V;
-  s.DR += row.DRC * U + row.DRS * V;
-  s.DB += row.DBC * U + row.DBS * V;
+  const long double u = U, v = V;
+  s.DL = static_cast<double>(s.DL + row.DLC * u + row.DLS * v);
+  s.DR = static_cast<double>(s.DR + row.DRC * u + row.DRS * v);
+  s.DB = static_cast<double>(s.DB + row.DBC * u + row.DBS * v);
 }
 
 template <std::size_t N>

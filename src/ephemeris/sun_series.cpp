@@ -42,21 +42,24 @@ void SunPosition(double T, double& L, double& B, double& R) {
   s.FillPerturberTable(M6, -2);
   AddTerms(s, SunRowsSaturn);
 
-  // The Moon's terms in closed form; the combined angles come from the
-  // addition theorem.
-  double sD, cD, sA, cA;
+  // The Moon's terms in closed form; sines and cosines only of D and A, the
+  // combined angles from the addition theorem.
+  const long double m3 = M3, u = U;
+  long double sD, cD, sA, cA;
   SinCos(D, sD, cD);
   SinCos(A, sA, cA);
+  const double cosD = static_cast<double>(cD), sinD = static_cast<double>(sD);
+  const double cosA = static_cast<double>(cA), sinA = static_cast<double>(sA);
   const double cM3 = s.OwnCos(1), sM3 = s.OwnSin(1);
   double cDmA, sDmA, cDpA, sDpA, cDmM, sDmM, cDpM, sDpM;
-  AddTheta(cD, sD, cA, -sA, cDmA, sDmA);
-  AddTheta(cD, sD, cA, sA, cDpA, sDpA);
-  AddTheta(cD, sD, cM3, -sM3, cDmM, sDmM);
-  AddTheta(cD, sD, cM3, sM3, cDpM, sDpM);
+  AddTheta(cosD, sinD, cosA, -sinA, cDmA, sDmA);
+  AddTheta(cosD, sinD, cosA, sinA, cDpA, sDpA);
+  AddTheta(cosD, sinD, cM3, -sM3, cDmM, sDmM);
+  AddTheta(cosD, sinD, cM3, sM3, cDpM, sDpM);
   long double DL = s.DL, DR = s.DR, DB = s.DB;
   DL += 6.45L * sD - 0.42L * sDmA + 0.18L * sDpA + 0.17L * sDmM - 0.06L * sDpM;
   DR += 30.76L * cD - 3.06L * cDmA + 0.85L * cDpA - 0.58L * cDpM + 0.57L * cDmM;
-  DB += 0.576L * Sin(U);
+  DB += 0.576L * Sin(u);
 
   // Long-period terms of the longitude (arguments not reduced).
   DL += 6.40L * Sin(SeriesTwoPi * (0.6983L + 0.0561L * t)) +
@@ -65,7 +68,7 @@ void SunPosition(double T, double& L, double& B, double& R) {
         0.20L * Sin(SeriesTwoPi * (0.3581L + 2.4814L * t));
 
   L = static_cast<double>(
-      360 * SeriesFrac(0.7859453L + static_cast<long double>(M3) / SeriesTwoPi + ((6191.2L + 1.1L * t) * t + DL) / 1296000));
+      360 * SeriesFrac(0.7859453L + m3 / SeriesTwoPi + ((6191.2L + 1.1L * t) * t + DL) / 1296000));
   R = static_cast<double>(1.0001398L - 0.0000007L * t + DR * 1e-6L);
   B = static_cast<double>(DB / 3600);
 }

@@ -10,7 +10,10 @@
 namespace natal {
 
 TVector PolarToCart(double R, double B, double L) {
-  const long double r = R, cb = CosD(B), sb = SinD(B), cl = CosD(L), sl = SinD(L);
+  double sb, cb, sl, cl;
+  SinCosD(B, sb, cb);
+  SinCosD(L, sl, cl);
+  const long double r = R;
   return {static_cast<double>(r * cb * cl), static_cast<double>(r * cb * sl),
           static_cast<double>(r * sb)};
 }
@@ -93,7 +96,7 @@ void NutateEquVector(TVector& v, double T) {
   const TNutationOfDate& n = nutation.Get(T, [T] {
     double DeltaPsi, DeltaEps;
     Nutation(T, DeltaPsi, DeltaEps);
-    const double eps = static_cast<double>(0.4090928L - 0.00022696L * static_cast<long double>(T));
+    const long double eps = 0.4090928L - 0.00022696L * static_cast<long double>(T);
     return TNutationOfDate{DeltaPsi, DeltaEps, Cos(eps), Sin(eps)};
   });
   const long double c = n.DeltaPsi * n.CosEps, s = n.DeltaPsi * n.SinEps;
@@ -108,7 +111,10 @@ void NutateEquVector(TVector& v, double T) {
 
 void PolarToCartMotion(double L, double B, double R, double dL, double dB, double dR,
                        TVector& Position, TVector& Velocity) {
-  const long double cL = CosD(L), sL = SinD(L), cB = CosD(B), sB = SinD(B);
+  double sinL, cosL, sinB, cosB;
+  SinCosD(L, sinL, cosL);
+  SinCosD(B, sinB, cosB);
+  const long double cL = cosL, sL = sinL, cB = cosB, sB = sinB;
   const long double r = R, dl = dL, db = dB, dr = dR;
   Position.X = static_cast<double>(r * cL * cB);
   Position.Y = static_cast<double>(r * sL * cB);
