@@ -43,6 +43,7 @@ Application::Application(std::unique_ptr<TIWServerControllerBase> controller, Pa
 Application::~Application() { shutdown(); }
 
 std::chrono::steady_clock::duration Application::timeout() const {
+    if (settings_.session_timeout) return *settings_.session_timeout;
     return std::chrono::minutes(controller_->SessionTimeout);
 }
 
@@ -126,7 +127,7 @@ Response Application::start_session(const Request& request) {
     session->remote_addr = request.remote_addr;
     session->last_active = clocks_.steady();
     do {
-        session->id = NewSessionId();
+        session->id = NewSessionId(settings_.instance_tag);
     } while (!sessions_.Insert(session));
 
     Response response = PageResponse(303, {}, {});

@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,12 @@ struct ApplicationSettings {
     std::string picture_dir;  // the sweeper removes old pictures here ("" = none)
     std::chrono::seconds picture_max_age{std::chrono::hours(24)};
     std::size_t session_limit = 1000;  // live sessions; beyond it a new visitor gets 503
+    // Idle time after which a session is gone; empty: the controller's SessionTimeout.
+    std::optional<std::chrono::seconds> session_timeout;
+    // Two lower-case hex digits that begin every session id of this instance, so
+    // that a reverse proxy can send a session's addresses to the instance that
+    // holds it; empty: ids without a tag.
+    std::string instance_tag;
     std::size_t body_limit = 16 * 1024;
     int max_concurrent_requests = kMaxConcurrentRequests;
     std::chrono::seconds sweep_interval{15};

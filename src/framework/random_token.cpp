@@ -30,13 +30,24 @@ std::string RandomHex(std::size_t bytes) {
     return text;
 }
 
-std::string NewSessionId() { return RandomHex(16); }
+namespace {
 
-bool IsSessionId(std::string_view text) {
-    if (text.size() != 32) return false;
+bool IsLowerHex(std::string_view text) {
     for (char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
+
+}  // namespace
+
+std::string NewSessionId(std::string_view instance_tag) {
+    if (!instance_tag.empty() && !IsInstanceTag(instance_tag))
+        throw std::invalid_argument("An instance tag is two lower-case hex digits");
+    return std::string(instance_tag) + RandomHex(16);
+}
+
+bool IsInstanceTag(std::string_view text) { return text.size() == 2 && IsLowerHex(text); }
+
+bool IsSessionId(std::string_view text) { return (text.size() == 32 || text.size() == 34) && IsLowerHex(text); }
 
 }  // namespace natal::framework

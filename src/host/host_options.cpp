@@ -1,5 +1,6 @@
 #include "host/host_options.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,16 @@ unsigned long long Number(const std::string& name, const std::string& text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         throw std::invalid_argument("--" + name + " needs a whole number, not \"" + text + "\"");
     return value;
+}
+
+// One or two hex digits, written as two lower-case ones: "3" is "03".
+std::string InstanceTag(const std::string& text) {
+    bool hex = !text.empty() && text.size() <= 2;
+    for (char c : text) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+    if (!hex) throw std::invalid_argument("--instance needs one or two hex digits, not \"" + text + "\"");
+    std::string tag = text.size() == 1 ? "0" + text : text;
+    for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tag;
 }
 
 using Setter = std::function<void(HostOptions&, const std::string&)>;
@@ -46,6 +57,13 @@ const std::map<std::string, Setter>& Setters() {
         {"session-limit", [](HostOptions& o, const std::string& v) {
              o.session_limit = Number("session-limit", v);
          }},
+        {"session-timeout", [](HostOptions& o, const std::string& v) {
+             auto seconds = Number("session-timeout", v);
+             if (seconds == 0 || seconds > 86400)
+                 throw std::invalid_argument("--session-timeout must be 1..86400 seconds");
+             o.session_timeout = static_cast<unsigned>(seconds);
+         }},
+        {"instance", [](HostOptions& o, const std::string& v) { o.instance = InstanceTag(v); }},
         {"picture-max-age", [](HostOptions& o, const std::string& v) {
              o.picture_max_age = Number("picture-max-age", v);
          }},
@@ -169,6 +187,9 @@ const char* HostUsage() {
            "  --per-address-limit N    open connections per client address (default 64)\n"
            "  --timeout SECONDS        idle connection time-out (default 30)\n"
            "  --session-limit N        live sessions (default 1000)\n"
+           "  --session-timeout SECONDS  idle time after which a session is gone (default 600)\n"
+           "  --instance HEX           one or two hex digits that begin every session id, for a\n"
+           "                           reverse proxy in front of several servers (default none)\n"
            "  --picture-max-age HOURS  pictures older than this are removed (default 24)\n"
            "  --access-log on|off      one line per request on standard error (default on)\n"
            "  --set NAME=VALUE         a further setting for the library\n"

@@ -24,6 +24,8 @@ struct HostOptions {
     unsigned per_address_limit = 64;
     unsigned timeout = 30;             // seconds of inactivity
     std::size_t session_limit = 1000;
+    unsigned session_timeout = 600;    // seconds idle before a session is gone
+    std::string instance;              // tag of this instance's session ids: "" or two hex digits
     unsigned picture_max_age = 24;     // hours
     bool access_log = true;
     std::vector<std::pair<std::string, std::string>> extra_settings;  // --set NAME=VALUE

@@ -40,6 +40,8 @@ std::vector<std::pair<std::string, std::string>> LibrarySettings(const HostOptio
         {EXT_SETTING_HOST_EXE_DIR, exe_dir},
         {EXT_SETTING_ERROR_FILE, executable.string() + ".err"},
         {"session_limit", std::to_string(options.session_limit)},
+        {"session_timeout_seconds", std::to_string(options.session_timeout)},
+        {"instance_tag", options.instance},
         {"picture_max_age_hours", std::to_string(options.picture_max_age)},
         {"body_limit", std::to_string(options.body_limit)},
     };
