@@ -85,8 +85,9 @@ namespace extended_trig {
 inline constexpr long double HalfPiHigh = 0xc90fdaa2p-31L;
 inline constexpr long double HalfPiMiddle = 0x2168c234p-63L;
 inline constexpr long double HalfPiLow = 0xc4c6628b80dc1cd1p-127L;
-inline constexpr long double TwoOverPi = 0xa2f9836e4e44152ap-64L;
-inline constexpr long double QuarterPi = 0xc90fdaa22168c235p-64L;
+// 2/pi only chooses k and pi/4 only the short way: Doubles serve.
+inline constexpr double TwoOverPi = 0.63661977236758134;
+inline constexpr double QuarterPi = 0.78539816339744828;
 // Up to here the reduction is exact but for its last subtraction.
 inline constexpr long double FastReductionLimit = 0x1p31L;
 // Adding and taking away 1.5 * 2^63 rounds to a whole number in the 64-bit
@@ -112,30 +113,35 @@ inline TReduced ReduceToQuarter(long double x) {
 // The Taylor series of sin r and cos r for |r| <= pi/4, to r^19 and r^20
 // (the next terms are below 2^-70 of the result), each polynomial in r^2
 // evaluated in Estrin's scheme for a short chain of dependent operations.
+// From r^9 and r^8 on, a term is below 2^-20 of the result, so a coefficient
+// rounded to a Double serves and loads faster than an extended one.
 inline long double SinSeries(long double r) {
     const long double z = r * r, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
     const long double p01 = -1.0L / 6 + z * (1.0L / 120);
-    const long double p23 = -1.0L / 5040 + z * (1.0L / 362880);
-    const long double p45 = -1.0L / 39916800 + z * (1.0L / 6227020800);
-    const long double p67 = -1.0L / 1307674368000 + z * (1.0L / 355687428096000);
-    const long double p = (p01 + z2 * p23) + z4 * (p45 + z2 * p67) + z8 * (-1.0L / 121645100408832000);
+    const long double p23 = -1.0L / 5040 + z * (1.0 / 362880);
+    const long double p45 = -1.0 / 39916800 + z * (1.0 / 6227020800);
+    const long double p67 = -1.0 / 1307674368000 + z * (1.0 / 355687428096000);
+    const long double p = (p01 + z2 * p23) + z4 * (p45 + z2 * p67) + z8 * (-1.0 / 121645100408832000);
     return r + r * z * p;
 }
 
 inline long double CosSeries(long double r) {
     const long double z = r * r, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
     const long double q01 = 1.0L / 24 - z * (1.0L / 720);
-    const long double q23 = 1.0L / 40320 - z * (1.0L / 3628800);
-    const long double q45 = 1.0L / 479001600 - z * (1.0L / 87178291200);
-    const long double q67 = 1.0L / 20922789888000 - z * (1.0L / 6402373705728000);
-    const long double q = (q01 + z2 * q23) + z4 * (q45 + z2 * q67) + z8 * (1.0L / 2432902008176640000);
+    const long double q23 = 1.0L / 40320 - z * (1.0 / 3628800);
+    const long double q45 = 1.0 / 479001600 - z * (1.0 / 87178291200);
+    const long double q67 = 1.0 / 20922789888000 - z * (1.0 / 6402373705728000);
+    const long double q = (q01 + z2 * q23) + z4 * (q45 + z2 * q67) + z8 * (1.0 / 2432902008176640000);
     return 1 - (z * 0.5L - z2 * q);
 }
 
 // The arctangent of j/32 for j = 0..32 and pi/2 minus it, each as a rounded
-// extended value and the rest of its exact value.
+// extended value and the rest of its exact value (a Double is plenty there).
 struct TArcTanEntry {
-    long double High, Low, CoHigh, CoLow;
+    long double High;
+    double Low;
+    long double CoHigh;
+    double CoLow;
 };
 inline constexpr TArcTanEntry ArcTanTable[] = {
     {0.0L, 0.0L, 0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L},  // 0/32
@@ -176,7 +182,7 @@ inline constexpr TArcTanEntry ArcTanTable[] = {
 // The series of atan t for |t| <= 1/64, to t^11.
 inline long double ArcTanSeries(long double t) {
     const long double z = t * t, z2 = z * z, z4 = z2 * z2;
-    const long double p = (-1.0L / 3 + z * (1.0L / 5)) + z2 * (-1.0L / 7 + z * (1.0L / 9)) + z4 * (-1.0L / 11);
+    const long double p = (-1.0L / 3 + z * (1.0 / 5)) + z2 * (-1.0 / 7 + z * (1.0 / 9)) + z4 * (-1.0 / 11);
     return t + t * z * p;
 }
 
