@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "rtl/errors.h"
 
@@ -135,6 +137,70 @@ TEST(Angles, ArcSineAndCosine) {
     EXPECT_THROW(ArcSinR(1.0000001), EMathError);
     EXPECT_THROW(ArcCosR(-1.5), EMathError);
     EXPECT_THROW(ArcSinR(std::numeric_limits<double>::quiet_NaN()), EMathError);
+}
+
+// Distance of a from b in units of the last place of b, in b's own type.
+template <typename Real>
+long double UlpsApart(Real a, Real b) {
+    if (a == b) return 0;
+    const Real m = std::fabs(b);
+    const Real ulp = std::nextafter(m, std::numeric_limits<Real>::infinity()) - m;
+    return std::fabs(static_cast<long double>(a) - b) / ulp;
+}
+
+// Angles in degrees where the own reduction has to be right: multiples of 90
+// (results near 0 and 1), the neighbours of those multiples, negative and large
+// arguments, and arguments beyond 2^31 radians where the library reduces.
+std::vector<double> TrickyDegrees() {
+    std::vector<double> xs;
+    for (int k = -4000; k <= 4000; ++k) {
+        const double m = 90.0 * k;
+        xs.insert(xs.end(), {m, std::nextafter(m, -1e300), std::nextafter(m, 1e300), m + 45, m + 1e-9});
+    }
+    for (double m : {1e6, 1e8, 1e10, 1.2e11, 1.3e11, 1e13, 1e15, 5e20}) {
+        for (double sign : {-1.0, 1.0}) {
+            xs.push_back(sign * m);
+            xs.push_back(sign * (std::round(m / 90) * 90));
+        }
+    }
+    std::mt19937_64 random(20270101);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 50000; ++i) xs.push_back(unit(random) * std::pow(10.0, 12 * std::fabs(unit(random))));
+    return xs;
+}
+
+TEST(Angles, SineAndCosineMatchTheLibraryFormula) {
+    // sin(DegToRad * X) in extended precision through the C library is the
+    // reference; the own reduction and series stay within two units in the last
+    // place of the extended value and within one unit of the Double result.
+    long double worstSin = 0, worstCos = 0;
+    for (double x : TrickyDegrees()) {
+        const long double radians = static_cast<long double>(DegToRad) * x;
+        const long double s = std::sin(radians), c = std::cos(radians);
+        worstSin = std::max(worstSin, UlpsApart(SinExt(radians), s));
+        worstCos = std::max(worstCos, UlpsApart(CosExt(radians), c));
+        EXPECT_LE(UlpsApart(SinD(x), static_cast<double>(s)), 1.0L) << x;
+        EXPECT_LE(UlpsApart(CosD(x), static_cast<double>(c)), 1.0L) << x;
+        double sinBoth, cosBoth;
+        SinCosD(x, sinBoth, cosBoth);
+        EXPECT_EQ(sinBoth, SinD(x)) << x;
+        EXPECT_EQ(cosBoth, CosD(x)) << x;
+    }
+    EXPECT_LE(worstSin, 2.0L);
+    EXPECT_LE(worstCos, 2.0L);
+    double s, c;
+    SinCosD(-1e300, s, c);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(c, 0);
+}
+
+TEST(Angles, ExtendedArcTangentMatchesTheLibrary) {
+    std::vector<long double> xs = {0, 1, -1, 1.0L / 64, 31.0L / 32, 33.0L / 32, 1e-30L, 1e30L, -1e25L};
+    for (int j = 0; j <= 64; ++j) xs.insert(xs.end(), {j / 32.0L, j / 32.0L + 1.0L / 64, 32.0L / (j + 0.5L)});
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 50000; ++i) xs.push_back(unit(random) * std::pow(10.0L, 8 * unit(random)));
+    for (long double x : xs) EXPECT_LE(UlpsApart(ArcTanExt(x), std::atan(x)), 2.0L) << static_cast<double>(x);
 }
 
 TEST(Angles, SineAndCosineInDegrees) {
