@@ -2,6 +2,10 @@
 // colours, and the handlers they run.
 #include "web/main_form.h"
 
+#include <span>
+
+#include "foundations/ayanamsa.h"
+#include "foundations/settings.h"
 #include "web/installation.h"
 #include "web/page_lists.h"
 
@@ -25,8 +29,8 @@ void Place(TIWControl& Control, int Tag, int Left, int Top, int Width, int Heigh
     Control.Height = Height;
 }
 
-void SetList(TIWComboBox& List, const TItemList& Items, int ItemIndex) {
-    List.Items = Items;
+void SetList(TIWComboBox& List, std::span<const std::string> Items, int ItemIndex) {
+    List.Items.assign(Items.begin(), Items.end());
     List.ItemIndex = ItemIndex;
 }
 
@@ -111,7 +115,7 @@ void TformMain::SetUpControls() {
     SetList(IWComboBox9, StepItems, 2);
     IWComboBox9.Visible = false;
     Place(IWComboBox10, InputTag, 10, 154, 133, 21);
-    SetList(IWComboBox10, HouseSystemItems, 1);
+    SetList(IWComboBox10, HouseSystemNames, 1);
     Place(IWComboBox11, InputTag, 191, 154, 139, 21);
     SetList(IWComboBox11, ParallaxItems, 0);
     Place(IWEdit1, InputTag, 10, 82, 55, 21);
@@ -171,7 +175,7 @@ void TformMain::SetUpControls() {
     IWURL1.Font.Color = LinkColor;
     IWURL1.Font.Italic = true;
     Place(IWComboBox18, InputTag, 578, 182, 122, 21);
-    SetList(IWComboBox18, AyanamsaItems, 0);
+    SetList(IWComboBox18, AyanamsaNames, 0);
     Place(IWLabel9, InputTag, 608, 159, 71, 16);
     SetCaption(IWLabel9, "Ayanamsa");
 }

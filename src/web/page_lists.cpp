@@ -12,10 +12,6 @@ const TItemList OrbItems = {"Orb=1 deg", "Orb=3 deg", "Orb=5 deg", "Orb=7 deg", 
 const TItemList HalfDayItems = {"AM", "PM"};
 const TItemList StepItems = {"Step=30 d", "Step=7 d",  "Step=1 d", "Step=6 h",
                              "Step=1 h",  "Step=10 m", "Step=1 m"};
-const TItemList HouseSystemItems = {"TOPOCENTR",        "PLACIDUS",       "REGIMONT", "CAMPANUS",
-                                    "KOCH",             "EQUAL HOUSES ASC", "EQUAL HOUSES MC",
-                                    "SOLAR",            "30-EP",          "1 DAY - 12 EP",
-                                    "MORINUS",          "WHOLE HOUSE"};
 const TItemList ParallaxItems = {"Geocentric (no parallax)", "Topocentric (parallax)"};
 const TItemList NorthSouthItems = {"N", "S"};
 const TItemList EastWestItems = {"E", "W"};
@@ -25,24 +21,6 @@ const TItemList WheelStyleItems = {"Classic", "American", "Russian", "European"}
 const TItemList PaletteItems = {"No_Color", "Orvantis", "aqua", "blue",   "Bright",
                                 "Fall",     "gray",     "green", "light", "medium",
                                 "pink",     "purple",   "red",   "Spring", "yellow"};
-const TItemList AyanamsaItems = {"Fagan/Bradley",
-                                 "Lahiri",
-                                 "DeLuce",
-                                 "Raman",
-                                 "Usha-Shasi",
-                                 "Krishnamurti",
-                                 "Djwhal Khul",
-                                 "Yukteshwar",
-                                 "JN Bhashin",
-                                 "Babylonian Kugler 1",
-                                 "Babylonian Kugler 2",
-                                 "Babylonian Kugler 3",
-                                 "Babylonian Huber",
-                                 "Babylonian (eta Piscium star)",
-                                 "Aldebaran 15 Taurus",
-                                 "Hipparchos",
-                                 "Sassanian",
-                                 "Galactic Center 0-Sagitarius"};
 
 std::string ItemText(const TItemList& Items, int Index) {
     if (Index < 0 || Index >= static_cast<int>(Items.size())) return {};
