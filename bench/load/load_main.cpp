@@ -1,6 +1,7 @@
 // natal-load: drives the running web server on a loopback address.
 //
 //   natal-load road     --port P [--visitors N] [--seconds S] [--host-pid PID]
+//                       [--remove-pictures-from DIR] [--max-roads N] [--seed N]
 //   natal-load sessions --port P [--count N] [--wait S] --host-pid PID
 //   natal-load postfuzz --port P [--posts N] [--seed N]
 //   natal-load guess    --port P [--tries N]
@@ -65,6 +66,7 @@ int Run(const Arguments& arguments) {
         config.max_roads_per_visitor = static_cast<std::size_t>(arguments.Number("max-roads", 1000000));
         config.seed = static_cast<std::uint64_t>(arguments.Number("seed", 1));
         config.host_pid = static_cast<int>(arguments.Number("host-pid", 0));
+        config.remove_pictures_from = arguments.Text("remove-pictures-from", "");
         if (config.visitors == 0 || config.visitors > 1024) throw std::invalid_argument("--visitors 1..1024");
         if (config.duration.count() < 1 || config.duration.count() > 3600)
             throw std::invalid_argument("--seconds 1..3600");

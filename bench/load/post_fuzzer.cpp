@@ -145,7 +145,7 @@ public:
                 for (int i = 0, n = Below(200); i < n; ++i) body += static_cast<char>(Below(256));
                 break;
             default:  // a long text in an edit
-                add(Pick(kEdits) + "=" + std::string(static_cast<std::size_t>(500 + Below(15000)), 'x') +
+                add(Pick(kEdits) + "=" + std::string(static_cast<std::size_t>(500 + Below(20000)), 'x') +
                     PercentEncode("<x-fuzz-long>"));
                 add(Pick(kEvents));
                 break;

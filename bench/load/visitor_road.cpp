@@ -1,5 +1,7 @@
 #include "visitor_road.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -107,10 +109,16 @@ private:
         std::optional<std::string> src = AttributeOf(page_.body, "IWImageFile1", "src");
         if (!src || src->size() < extension.size() || src->compare(src->size() - extension.size(), extension.size(), extension) != 0)
             return Fail(kind, "no " + extension + " picture on the page");
-        Reply picture = Timed(kind, "GET", PathOf(Unescape(*src)));
+        std::string path = PathOf(Unescape(*src));
+        Reply picture = Timed(kind, "GET", path);
         if (picture.status != 200) return Refused(kind, picture);
         if (picture.Header("content-type") != type || picture.body.compare(0, magic.size(), magic) != 0)
             return Fail(kind, "not a whole picture");
+        if (!config_.remove_pictures_from.empty()) {
+            std::string name = path.substr(path.rfind('/') + 1);
+            if (name.find("_nat_ch_") != std::string::npos && name.find('/') == std::string::npos)
+                unlink((config_.remove_pictures_from + "/" + name).c_str());
+        }
         return true;
     }
 
@@ -176,7 +184,7 @@ RoadReport RunRoads(const RoadConfig& config) {
         visitors.emplace_back([&, v] {
             Visitor visitor(config, stats, config.seed * 1000003u + v, report.instances, instances_mutex);
             for (std::size_t road = 0; road < config.max_roads_per_visitor && Clock::now() < deadline; ++road)
-                visitor.Road();
+                if (!visitor.Road()) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // as a person would
         });
     }
     for (std::thread& visitor : visitors) visitor.join();

@@ -29,6 +29,10 @@ struct RoadConfig {
     std::uint64_t seed = 1;
     int host_pid = 0;  // sampled for memory and descriptors when set
     std::chrono::milliseconds request_wait{30000};
+    // When set, each picture is removed from this folder once it has been
+    // fetched and checked, so that long runs do not use up the day's 9000
+    // picture names of each kind.
+    std::string remove_pictures_from;
 };
 
 struct MemorySample {

@@ -1,5 +1,7 @@
 #include "framework/application.h"
 
+#include <malloc.h>
+
 #include <exception>
 
 #include "framework/browser.h"
@@ -202,6 +204,9 @@ Response Application::message(int status, const std::string& text) const {
 void Application::sweep_now() {
     std::vector<SessionTable::Taken> idle = sessions_.TakeIdle(clocks_.steady(), timeout());
     for (SessionTable::Taken& taken : idle) taken.session->Destroy();
+    // The freed pages go back to the system, so that memory returns to its
+    // level once a crowd of visitors has gone.
+    if (!idle.empty()) malloc_trim(0);
     idle.clear();
     if (!settings_.picture_dir.empty())
         RemoveOldPictures(settings_.picture_dir, settings_.picture_max_age, clocks_.wall());

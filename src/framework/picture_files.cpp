@@ -31,6 +31,10 @@ bool IsPictureName(std::string_view name) {
            TakeText(name, "_nat_ch_") && TakeDigits(name, 4) && (name == ".gif" || name == ".jpg");
 }
 
+bool IsPartialPictureName(std::string_view name) {
+    return name.size() == 15 && name.substr(0, 9) == ".picture-";
+}
+
 int RemoveOldPictures(const std::string& folder, std::chrono::system_clock::duration max_age,
                       std::chrono::system_clock::time_point now) {
     int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -43,7 +47,7 @@ int RemoveOldPictures(const std::string& folder, std::chrono::system_clock::dura
     auto limit = std::chrono::system_clock::to_time_t(now - max_age);
     int removed = 0;
     while (dirent* entry = readdir(listing)) {
-        if (!IsPictureName(entry->d_name)) continue;
+        if (!IsPictureName(entry->d_name) && !IsPartialPictureName(entry->d_name)) continue;
         struct stat info;
         if (fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(info.st_mode) || info.st_mtime > limit) continue;

@@ -12,9 +12,14 @@ namespace natal::framework {
 // digits, 1 to 4 digits; ".gif" or ".jpg").
 bool IsPictureName(std::string_view name);
 
-// Deletes the regular files of `folder` whose names are picture names and
-// whose last change is at least `max_age` before `now`; other files, links and
-// folders are left alone. Returns the number deleted; a missing folder is none.
+// The picture writer's temporary files: ".picture-" and six more characters.
+// One is left behind only when the server stopped while it wrote a picture.
+bool IsPartialPictureName(std::string_view name);
+
+// Deletes the regular files of `folder` whose names are picture names or
+// partial-picture names and whose last change is at least `max_age` before
+// `now`; other files, links and folders are left alone. Returns the number
+// deleted; a missing folder is none.
 int RemoveOldPictures(const std::string& folder, std::chrono::system_clock::duration max_age,
                       std::chrono::system_clock::time_point now);
 

@@ -49,6 +49,8 @@ struct RequestContext {
 
 namespace {
 
+constexpr const char* kStoppingText = "The server is stopping. Please try again later.";
+
 // The error log of libmicrohttpd, limited to a few lines per ten seconds (an
 // aborted slow client would otherwise write one each).
 void RateLimitedLog(void*, const char* format, va_list arguments) {
@@ -199,7 +201,11 @@ unsigned HttpServer::Port() const {
 }
 
 void HttpServer::Quiesce() {
-    if (daemon_ && quiesced_socket_ < 0) quiesced_socket_ = MHD_quiesce_daemon(daemon_);
+    if (stopping_.exchange(true) || !daemon_) return;
+    // The listening socket is closed at once: a new client is refused rather
+    // than left in the backlog until the stop resets it.
+    int listening = MHD_quiesce_daemon(daemon_);
+    if (listening >= 0) close(listening);
 }
 
 bool HttpServer::WaitForRequests(std::chrono::seconds bound) const {
@@ -208,14 +214,15 @@ bool HttpServer::WaitForRequests(std::chrono::seconds bound) const {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // A moment for the last answers, and the refusals of requests that came
+    // after the quiesce, to leave before the connections are closed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return true;
 }
 
 void HttpServer::Stop() {
     if (daemon_) MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
-    if (quiesced_socket_ >= 0) close(quiesced_socket_);
-    quiesced_socket_ = -1;
 }
 
 void* HttpServer::OnUri(const char* uri) {
@@ -245,6 +252,7 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
                                                              MHD_HTTP_HEADER_CONTENT_LENGTH);
             if (length && std::strtoull(length, nullptr, 10) > options_.body_limit)
                 return QueueText(connection, request, 413, "Request body too large");
+            if (stopping_.load()) return QueueText(connection, request, 503, kStoppingText);
             request.for_library = true;
             return MHD_YES;
         }
@@ -321,6 +329,8 @@ int HttpServer::QueueLibraryAnswer(void* connection, RequestContext& request) {
     if (!response) return MHD_NO;
     for (const auto& [name, value] : request.response_headers)
         MHD_add_response_header(response, name.c_str(), value.c_str());
+    // While stopping, the last answer on each connection: no request follows it.
+    if (stopping_.load()) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     MHD_Result queued =
         MHD_queue_response(static_cast<MHD_Connection*>(connection), request.status, response);
     MHD_destroy_response(response);
@@ -338,6 +348,10 @@ int HttpServer::QueueText(void* connection, RequestContext& request, int status,
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     MHD_add_response_header(response, "Cache-Control", "no-store");
     if (status == 405) MHD_add_response_header(response, "Allow", "GET, HEAD");
+    if (status == 503) {
+        MHD_add_response_header(response, "Retry-After", "1");
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    }
     MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), status, response);
     MHD_destroy_response(response);
     request.logged_status = status;

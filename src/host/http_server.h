@@ -28,7 +28,9 @@ public:
 
     bool Start(std::string& error);
     unsigned Port() const;
-    // Stops accepting new connections.
+    // Stops accepting new connections; from now on a request for the library
+    // that was not handed over yet is answered 503 and its connection closed,
+    // so that the requests in flight can drain even under load.
     void Quiesce();
     // Waits until every request handed to the library has been answered; false
     // when `bound` passed first.
@@ -52,8 +54,8 @@ private:
     WorkerPool& workers_;
     std::string picture_path_;
     MHD_Daemon* daemon_ = nullptr;
-    int quiesced_socket_ = -1;
     std::atomic<int> handed_to_library_{0};
+    std::atomic<bool> stopping_{false};
 };
 
 }  // namespace natal::host

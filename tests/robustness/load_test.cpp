@@ -1,0 +1,103 @@
+// The whole system under load on loopback, in a shortened form of the runs
+// recorded in docs/robustness.md: 32 visitors without an error, 64 meeting
+// only the request layer's limit, sessions left to expire, SIGTERM under load.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <future>
+#include <thread>
+
+#include "host_launcher.h"
+#include "session_flood.h"
+#include "visitor_road.h"
+
+namespace natal::robustness {
+namespace {
+
+using namespace std::chrono_literals;
+
+load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration) {
+    load::RoadConfig config;
+    config.target.port = host.port;
+    config.visitors = visitors;
+    config.duration = duration;
+    config.max_roads_per_visitor = 2000;
+    config.host_pid = host.pid;
+    config.request_wait = 20s;
+    return config;
+}
+
+std::string Describe(const load::RoadConfig& config, const load::RoadReport& report) {
+    return load::FormatReport(config, report);
+}
+
+TEST(Load, ThirtyTwoVisitorsCompleteEveryRoadWithoutAnError) {
+    HostLauncher host("load32");
+    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--per-address-limit", "256"})) << host.Log();
+    load::RoadConfig config = Road(host, 32, 8s);
+    load::RoadReport report = load::RunRoads(config);
+    EXPECT_EQ(report.ErrorCount(), 0u) << Describe(config, report);
+    EXPECT_GE(report.roads, 32u) << Describe(config, report);
+    EXPECT_EQ(report.charts, 3 * report.roads) << "a calculation and two steps on every road";
+    // The figure of record is 500 ms (docs/robustness.md); CI machines share their cores.
+    EXPECT_LT(report.latencies["calculate"].p95, 2000.0) << Describe(config, report);
+    EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
+}
+
+TEST(Load, SixtyFourVisitorsMeetOnlyTheRequestLimit) {
+    HostLauncher host("load64");
+    // Roads cut short by the limit leave their sessions behind: room for them all.
+    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--session-limit", "20000", "--per-address-limit", "256"}))
+        << host.Log();
+    load::RoadConfig config = Road(host, 64, 6s);
+    load::RoadReport report = load::RunRoads(config);
+    EXPECT_EQ(report.ErrorsBesidesLimit(), 0u) << Describe(config, report);
+    EXPECT_GT(report.ErrorCount(), 0u) << "more than 32 requests at once meet the limit\n"
+                                       << Describe(config, report);
+    EXPECT_GT(report.roads, 0u);
+    EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
+}
+
+TEST(Load, SessionsLeftToExpireReturnDescriptorsAndMemory) {
+    HostLauncher host("expire");
+    ASSERT_TRUE(host.Start({"--session-timeout", "2", "--session-limit", "3000", "--per-address-limit", "256"}))
+        << host.Log();
+    // The first sessions load what every later one shares; the level is taken after them.
+    load::RoadConfig warm = Road(host, 4, 2s);
+    ASSERT_EQ(load::RunRoads(warm).ErrorCount(), 0u);
+    std::this_thread::sleep_for(3s);
+    load::FloodConfig config;
+    config.target.port = host.port;
+    config.sessions = 2000;
+    config.host_pid = host.pid;
+    config.wait = 40s;  // time-out 2 s and a sweep every 15 s
+    config.rss_slack = 0.25;
+    load::FloodReport report = load::RunSessionFlood(config);
+    EXPECT_EQ(report.created, 2000u) << load::FormatFloodReport(config, report);
+    EXPECT_TRUE(report.Returned()) << load::FormatFloodReport(config, report);
+    EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
+}
+
+TEST(Load, SigtermUnderLoadAnswersTheRequestsInFlightAndExitsZero) {
+    HostLauncher host("sigterm");
+    ASSERT_TRUE(host.Start({"--per-address-limit", "256"})) << host.Log();
+    load::RoadConfig config = Road(host, 16, 6s);
+    config.host_pid = 0;
+    auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
+    std::this_thread::sleep_for(2s);
+    auto started = std::chrono::steady_clock::now();
+    int status = host.Stop(SIGTERM);
+    auto stopping = std::chrono::steady_clock::now() - started;
+    load::RoadReport report = run.get();
+    EXPECT_EQ(status, 0) << host.Log();
+    EXPECT_LT(stopping, 10s) << "in-flight requests finish; new ones are turned away";
+    EXPECT_GT(report.roads, 0u);
+    // After the stop began: refused connections and the stopping answer, nothing cut off.
+    for (const auto& [kind, count] : report.errors) {
+        bool turned_away = kind.find("connect:") != std::string::npos || kind.find("status 503") != std::string::npos;
+        EXPECT_TRUE(turned_away) << kind << " x" << count << "\n" << Describe(config, report);
+    }
+}
+
+}  // namespace
+}  // namespace natal::robustness
