@@ -8,7 +8,15 @@
 
 namespace natal {
 
-std::int32_t FloorInt(double X) { return FloorToInt(X); }
+// Directly on the Double: the floor of a Double lies in the Integer range
+// exactly when the Double does, and truncation (one instruction) corrected by
+// one below zero gives it, without passing an extended value through memory.
+std::int32_t FloorInt(double X) {
+    if (!(X >= -2147483648.0 && X < 2147483648.0)) throw EInvalidOp();
+    std::int32_t whole = static_cast<std::int32_t>(X);
+    if (whole > X) --whole;
+    return whole;
+}
 
 double FracPos(double X) {
     double result = static_cast<double>(X - static_cast<long double>(FloorInt(X)));
