@@ -1,26 +1,21 @@
 // natal-httpd over HTTP on loopback, with the demonstration library behind it.
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/http_client.h"
+#include "support/server_process.h"
 
 namespace natal {
 namespace {
@@ -28,89 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const char* kFirefox = "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0";
+using test_support::Connect;
+using test_support::Http;
+using test_support::Reply;
+
 const char* kTooMany = "Maximum number of concurrent connections exceeded.  Please try again later";
-
-struct Reply {
-    int status = 0;
-    std::map<std::string, std::string> headers;  // names in lower case
-    std::string body;
-    std::string Header(const std::string& name) const {
-        auto found = headers.find(name);
-        return found == headers.end() ? std::string() : found->second;
-    }
-};
-
-int Connect(unsigned port) {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// One request on its own connection; the reply is read to the end.
-Reply Http(unsigned port, const std::string& method, const std::string& target,
-           const std::string& body = {}, const std::string& agent = kFirefox,
-           const std::string& extra_headers = {}) {
-    Reply reply;
-    int fd = Connect(port);
-    if (fd < 0) return reply;
-    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-    if (!agent.empty()) request += "User-Agent: " + agent + "\r\n";
-    if (method == "POST")
-        request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                   std::to_string(body.size()) + "\r\n";
-    request += extra_headers + "\r\n" + body;
-    for (std::size_t sent = 0; sent < request.size();) {
-        ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<std::size_t>(n);
-    }
-    std::string raw;
-    char buffer[16384];
-    for (;;) {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 20000) <= 0) break;
-        ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        raw.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    std::size_t head_end = raw.find("\r\n\r\n");
-    if (head_end == std::string::npos) return reply;
-    std::istringstream head(raw.substr(0, head_end));
-    std::string line;
-    std::getline(head, line);
-    if (line.size() > 12) reply.status = std::stoi(line.substr(9, 3));
-    while (std::getline(head, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        std::string name = line.substr(0, colon);
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        reply.headers[name] = line.substr(line.find_first_not_of(' ', colon + 1));
-    }
-    reply.body = raw.substr(head_end + 4);
-    if (reply.Header("transfer-encoding") == "chunked") {
-        std::string decoded, chunked = reply.body;
-        std::size_t at = 0;
-        while (at < chunked.size()) {
-            std::size_t end = chunked.find("\r\n", at);
-            std::size_t size = std::stoul(chunked.substr(at, end - at), nullptr, 16);
-            if (size == 0) break;
-            decoded += chunked.substr(end + 2, size);
-            at = end + 2 + size + 2;
-        }
-        reply.body = decoded;
-    }
-    return reply;
-}
 
 std::string ActionOf(const std::string& html) {
     std::smatch match;
@@ -126,14 +43,11 @@ public:
     fs::path pictures = folder / "pictures";
     fs::path log = folder / "stderr.log";
     unsigned port = 0;
-    pid_t pid = -1;
+    test_support::ServerProcess server;
 
     Host() { fs::create_directories(pictures); }
     ~Host() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        server.Kill();
         fs::remove_all(folder);
     }
 
@@ -145,44 +59,16 @@ public:
                                               "--data-dir",         folder.string(),  "--set",
                                               "demo_hooks=1"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        int out[2];
-        if (pipe(out) != 0) return false;
-        pid = fork();
-        if (pid == 0) {
-            dup2(out[1], 1);
-            int error = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(error, 2);
-            close(out[0]);
-            std::vector<char*> argv;
-            for (std::string& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        std::string line;
-        char c;
-        pollfd ready{out[0], POLLIN, 0};
-        while (poll(&ready, 1, 10000) > 0 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        close(out[0]);
+        std::string line = server.Start(std::move(arguments), log, std::chrono::seconds(10));
         std::smatch match;
         if (std::regex_search(line, match, std::regex("^natal-httpd: open http://127\\.0\\.0\\.1:([0-9]+)/exe/demo$"))) {
             port = static_cast<unsigned>(std::stoul(match[1]));
             return true;
         }
-        exit_status = Wait();
+        exit_status = server.Wait();
         return false;
     }
-    int Stop() {
-        kill(pid, SIGTERM);
-        return Wait();
-    }
-    int Wait() {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    int Stop() { return server.Stop(); }
     std::string Log() const {
         std::ifstream file(log);
         return std::string(std::istreambuf_iterator<char>(file), {});
@@ -316,7 +202,7 @@ TEST(Host, OversizeBodiesAndHeadersAreRefused) {
     ASSERT_TRUE(host.Start());
     std::string action = host.OpenSession();
     EXPECT_EQ(Http(host.port, "POST", action, "Name=" + std::string(20000, 'a') + "&__button=Hello").status, 413);
-    Reply huge = Http(host.port, "GET", "/exe/demo", {}, kFirefox, "X-Big: " + std::string(100000, 'b') + "\r\n");
+    Reply huge = Http(host.port, "GET", "/exe/demo", {}, test_support::Firefox, "X-Big: " + std::string(100000, 'b') + "\r\n");
     EXPECT_GE(huge.status, 400);
     EXPECT_LT(huge.status, 500);
     EXPECT_EQ(Http(host.port, "POST", action, "Name=C&__button=Hello").status, 200);
