@@ -20,6 +20,24 @@ bool SameAspect(const TAspItem& a, const TAspItem& b) {
            a.CoordType == b.CoordType && a.Harmonic == b.Harmonic;
 }
 
+// An item of two bodies of one chart.
+TAspItem BodyPairItem(TAspKind Kind, uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
+                      int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb, int8_t Motion) {
+    TAspItem item{};
+    item.Kind = Kind;
+    item.Body1 = Body1;
+    item.Body2 = Body2;
+    item.Aspect = Aspect;
+    item.CoordType = CoordType;
+    item.Harmonic = Harmonic;
+    item.Pos1 = Pos1;
+    item.Pos2 = Pos2;
+    item.Deviation = Deviation;
+    item.Orb = Orb;
+    item.Motion = Motion;
+    return item;
+}
+
 // Sun and Moon change places in the pair ranks: the Moon leads.
 double Rank(int body) {
     if (body == 0) return 1;
@@ -90,37 +108,15 @@ void TAsp_List::AddAspect(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t 
             Aspect = 1;
         }
     }
-    TAspItem item{};
-    item.Kind = 10;
-    item.Body1 = Body1;
-    item.Body2 = Body2;
-    item.Aspect = Aspect;
-    item.CoordType = CoordType;
-    item.Harmonic = Harmonic;
-    item.Pos1 = Pos1;
-    item.Pos2 = Pos2;
-    item.Deviation = Deviation;
-    item.Orb = Orb;
-    item.Motion = Motion;
-    Append(item);
+    Append(BodyPairItem(akBodyPair, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2, Deviation, Orb,
+                        Motion));
 }
 
 void TAsp_List::AddAspect12(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
                             int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb) {
     if (Aspect == 5 && IsHouseCusp(Body1) && IsHouseCusp(Body2)) return;
-    TAspItem item{};
-    item.Kind = 12;
-    item.Body1 = Body1;
-    item.Body2 = Body2;
-    item.Aspect = Aspect;
-    item.CoordType = CoordType;
-    item.Harmonic = Harmonic;
-    item.Pos1 = Pos1;
-    item.Pos2 = Pos2;
-    item.Deviation = Deviation;
-    item.Orb = Orb;
-    item.Motion = 0;
-    Append(item);
+    Append(BodyPairItem(akBodyPairNoMotion, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2, Deviation,
+                        Orb, 0));
 }
 
 void TAsp_List::Sort(uint8_t Mode) {
