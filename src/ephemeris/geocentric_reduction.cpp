@@ -20,55 +20,65 @@ long double Anomaly(long double c0, long double c1, long double T) {
   return MeanArgument(c0, c1, T);
 }
 
+// Cosines and sines of the multiples M, 2M, ..., nM of an anomaly, each pair
+// from one reduction of its argument.
+struct TAnomalyMultiples {
+  long double c[5] = {}, s[5] = {};
+  TAnomalyMultiples(long double M, int n) {
+    for (int k = 1; k <= n; ++k) SinCos(k * M, s[k], c[k]);
+  }
+};
+
 TRates EarthRates(long double T) {
-  const long double M = Anomaly(0.9931266L, 99.9973604L, T);
-  return {172.00L + 5.75L * Cos(M), 2.87L * Sin(M), 0};
+  const TAnomalyMultiples m(Anomaly(0.9931266L, 99.9973604L, T), 1);
+  return {172.00L + 5.75L * m.c[1], 2.87L * m.s[1], 0};
 }
 
 TRates PlanetRates(int Body, long double T) {
   switch (Body) {
     case rbMercury: {
-      const long double M = Anomaly(0.4855407L, 415.2014314L, T);
-      return {714.00L + 292.66L * Cos(M) + 71.96L * Cos(2 * M) + 18.16L * Cos(3 * M) +
-                  4.61L * Cos(4 * M) + 3.81L * Sin(2 * M) + 2.43L * Sin(3 * M) + 1.08L * Sin(4 * M),
-              55.94L * Sin(M) + 11.36L * Sin(2 * M) + 2.60L * Sin(3 * M),
-              73.40L * Cos(M) + 29.82L * Cos(2 * M) + 10.22L * Cos(3 * M) + 3.28L * Cos(4 * M) -
-                  40.44L * Sin(M) - 16.55L * Sin(2 * M) - 5.56L * Sin(3 * M) - 1.72L * Sin(4 * M)};
+      const TAnomalyMultiples m(Anomaly(0.4855407L, 415.2014314L, T), 4);
+      const long double* c = m.c;
+      const long double* s = m.s;
+      return {714.00L + 292.66L * c[1] + 71.96L * c[2] + 18.16L * c[3] + 4.61L * c[4] + 3.81L * s[2] +
+                  2.43L * s[3] + 1.08L * s[4],
+              55.94L * s[1] + 11.36L * s[2] + 2.60L * s[3],
+              73.40L * c[1] + 29.82L * c[2] + 10.22L * c[3] + 3.28L * c[4] - 40.44L * s[1] - 16.55L * s[2] -
+                  5.56L * s[3] - 1.72L * s[4]};
     }
     case rbVenus: {
-      const long double M = Anomaly(0.1400197L, 162.5494552L, T);
-      return {280.00L + 3.79L * Cos(M), 1.37L * Sin(M), 9.54L * Cos(M) - 13.57L * Sin(M)};
+      const TAnomalyMultiples m(Anomaly(0.1400197L, 162.5494552L, T), 1);
+      return {280.00L + 3.79L * m.c[1], 1.37L * m.s[1], 9.54L * m.c[1] - 13.57L * m.s[1]};
     }
     case rbEarth: {
       const TRates e = EarthRates(T);
       return {e.dL, e.dR, -e.dB};
     }
     case rbMars: {
-      const long double M = Anomaly(0.0538553L, 53.1662736L, T);
-      return {91.50L + 17.07L * Cos(M) + 2.03L * Cos(2 * M), 12.98L * Sin(M) + 1.21L * Sin(2 * M),
-              0.83L * Cos(M) + 2.80L * Sin(M)};
+      const TAnomalyMultiples m(Anomaly(0.0538553L, 53.1662736L, T), 2);
+      return {91.50L + 17.07L * m.c[1] + 2.03L * m.c[2], 12.98L * m.s[1] + 1.21L * m.s[2],
+              0.83L * m.c[1] + 2.80L * m.s[1]};
     }
     case rbJupiter: {
-      const long double M = Anomaly(0.0565314L, 8.4302963L, T);
-      return {14.50L + 1.41L * Cos(M), 3.66L * Sin(M), 0.33L * Sin(M)};
+      const TAnomalyMultiples m(Anomaly(0.0565314L, 8.4302963L, T), 1);
+      return {14.50L + 1.41L * m.c[1], 3.66L * m.s[1], 0.33L * m.s[1]};
     }
     case rbSaturn: {
-      const long double M = Anomaly(0.8829867L, 3.3947688L, T);
-      return {5.84L + 0.65L * Cos(M), 3.09L * Sin(M), 0.24L * Cos(M)};
+      const TAnomalyMultiples m(Anomaly(0.8829867L, 3.3947688L, T), 1);
+      return {5.84L + 0.65L * m.c[1], 3.09L * m.s[1], 0.24L * m.c[1]};
     }
     case rbUranus: {
-      const long double M = Anomaly(0.3967117L, 1.1902849L, T);
-      return {2.05L + 0.19L * Cos(M), 1.86L * Sin(M), -0.03L * Sin(M)};
+      const TAnomalyMultiples m(Anomaly(0.3967117L, 1.1902849L, T), 1);
+      return {2.05L + 0.19L * m.c[1], 1.86L * m.s[1], -0.03L * m.s[1]};
     }
     case rbNeptune: {
-      const long double M = Anomaly(0.7214906L, 0.6068526L, T);
-      return {1.04L + 0.02L * Cos(M), 0.27L * Sin(M), 0.03L * Sin(M)};
+      const TAnomalyMultiples m(Anomaly(0.7214906L, 0.6068526L, T), 1);
+      return {1.04L + 0.02L * m.c[1], 0.27L * m.s[1], 0.03L * m.s[1]};
     }
     case rbPluto: {
-      const long double M = Anomaly(0.0385795L, 0.4026667L, T);
-      return {0.69L + 0.34L * Cos(M) + 0.12L * Cos(2 * M) + 0.05L * Cos(3 * M),
-              6.66L * Sin(M) + 1.64L * Sin(2 * M),
-              -0.08L * Cos(M) - 0.17L * Sin(M) - 0.09L * Sin(2 * M)};
+      const TAnomalyMultiples m(Anomaly(0.0385795L, 0.4026667L, T), 3);
+      return {0.69L + 0.34L * m.c[1] + 0.12L * m.c[2] + 0.05L * m.c[3], 6.66L * m.s[1] + 1.64L * m.s[2],
+              -0.08L * m.c[1] - 0.17L * m.s[1] - 0.09L * m.s[2]};
     }
     default:  // the Sun (no planet) and any other code
       return {};

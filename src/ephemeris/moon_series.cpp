@@ -16,7 +16,7 @@ namespace {
 constexpr long double MoonTwoPi = 6.283185308L;
 constexpr long double ArcsecPerRadian = 206264.81L;
 
-long double Sine(long double x) { return Sin(MoonTwoPi * SeriesFrac(x)); }
+inline long double Sine(long double x) { return Sin(MoonTwoPi * SeriesFrac(x)); }
 
 // Cosines and sines of the multiples −H..H of one argument, entry j scaled by
 // the argument's factor to the power |j|.
@@ -29,8 +29,10 @@ struct TMoonMultiples {
     double* S = s + H;
     C[0] = 1;
     S[0] = 0;
-    C[1] = static_cast<double>(factor * Cos(angle));
-    S[1] = static_cast<double>(factor * Sin(angle));
+    long double sine, cosine;
+    SinCos(angle, sine, cosine);
+    C[1] = static_cast<double>(factor * cosine);
+    S[1] = static_cast<double>(factor * sine);
     for (int j = 2; j <= H; ++j) AddTheta(C[j - 1], S[j - 1], C[1], S[1], C[j], S[j]);
     for (int j = 1; j <= H; ++j) {
       C[-j] = C[j];

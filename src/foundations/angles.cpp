@@ -130,17 +130,28 @@ double ArcTan2Rad(double Y, double X) {
 
 double ArcTan2D(double Y, double X) { return static_cast<double>(ArcTan2Rad(Y, X) * RadToDegExt); }
 
+namespace {
+
+// sqrt(1 - x^2), inline: EInvalidOp beyond +-1 or for NaN, as CheckedSqrt.
+inline long double RootOfOneMinusSquare(long double x) {
+    const long double v = 1 - x * x;
+    if (!(v >= 0)) throw EInvalidOp();
+    return std::sqrt(v);
+}
+
+}  // namespace
+
 double ArcSinR(double X) {
     if (X == 1) return HalfPi;
     if (X == -1) return -HalfPi;
     long double x = X;
-    return static_cast<double>(ArcTanExt(x / CheckedSqrt(1 - x * x)));
+    return static_cast<double>(ArcTanExt(x / RootOfOneMinusSquare(x)));
 }
 
 double ArcCosR(double X) {
     if (X == 0) return HalfPi;
     long double x = X;
-    return ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - x * x)), X);
+    return ArcTan2Rad(static_cast<double>(RootOfOneMinusSquare(x)), X);
 }
 
 namespace {
