@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "chart/chart_positions.h"
 #include "foundations/chart_records.h"
 
 namespace natal::testing_charts {
@@ -39,6 +40,13 @@ inline void FlagAll(TChartData& c) {
     Flag(c, {30});
     FlagRange(c, 18, 29);
     Flag(c, {35, 36, 38, 39});
+}
+
+// The chart with its moment from the header and its positions computed.
+inline TChartData Computed(TChartData c) {
+    c.T = ChartDateToT(c.Header);
+    CalcChartPositions(c);
+    return c;
 }
 
 }  // namespace natal::testing_charts

@@ -17,12 +17,6 @@ namespace {
 
 using namespace testing_charts;
 
-TChartData Computed(TChartData c) {
-    c.T = ChartDateToT(c.Header);
-    CalcChartPositions(c);
-    return c;
-}
-
 TEST(ChartPositions, UnsupportedBodiesAreClearedAndNotComputed) {
     TChartData c = MoscowChart();
     Flag(c, {0, 10, 14});

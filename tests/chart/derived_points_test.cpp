@@ -16,12 +16,6 @@ namespace {
 
 using namespace testing_charts;
 
-TChartData Computed(TChartData c) {
-    c.T = ChartDateToT(c.Header);
-    CalcChartPositions(c);
-    return c;
-}
-
 TEST(DerivedPoints, VertexNearTheEquatorIsOppositeTheEastPoint) {
     TChartData near = ChartAt(2006, 10, 1, 9.0, 0.0, 0.0258, 37.0);  // 0.05 degree
     Flag(near, {38, 39});
