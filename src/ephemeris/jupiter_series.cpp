@@ -32,7 +32,9 @@ void JupiterPosition(double T, double& L, double& B, double& R) {
   // Terms of φ = 2 M5 − 6 M6 + 3 M7 (not reduced) and of φ + M5.
   const long double phi = 2 * static_cast<long double>(M5) - 6 * static_cast<long double>(M6) +
                           3 * static_cast<long double>(M7);
-  double X = static_cast<double>(Cos(phi)), Y = static_cast<double>(Sin(phi));
+  long double sinPhi, cosPhi;
+  SinCos(phi, sinPhi, cosPhi);
+  double X = static_cast<double>(cosPhi), Y = static_cast<double>(sinPhi);
   long double DL = s.DL, DR = s.DR, DB = s.DB;
   DL += -0.8L * X + 8.5L * Y;
   DR += -0.1L * X;

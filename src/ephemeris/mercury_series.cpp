@@ -37,7 +37,9 @@ void MercuryPosition(double T, double& L, double& B, double& R) {
   AddTerms(s, MercuryRowsJupiter);
   // Saturn: entry −2 alone, formed directly from 2 M6.
   const long double twoM6 = 2 * static_cast<long double>(M6);
-  s.SetPerturberEntry(-2, static_cast<double>(Cos(twoM6)), static_cast<double>(-Sin(twoM6)));
+  long double sinTwoM6, cosTwoM6;
+  SinCos(twoM6, sinTwoM6, cosTwoM6);
+  s.SetPerturberEntry(-2, static_cast<double>(cosTwoM6), static_cast<double>(-sinTwoM6));
   AddTerms(s, MercuryRowsSaturn);
 
   const long double DL = s.DL + 2.8L + 3.2L * t;

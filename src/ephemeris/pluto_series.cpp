@@ -28,7 +28,9 @@ void PlutoPosition(double T, double& L, double& B, double& R) {
 
   // Jupiter and Saturn in closed form: φ = M5 − M6, then φ + M9.
   const long double phi = static_cast<long double>(M5) - M6;
-  double c = static_cast<double>(Cos(phi)), sn = static_cast<double>(Sin(phi));
+  long double sinPhi, cosPhi;
+  SinCos(phi, sinPhi, cosPhi);
+  double c = static_cast<double>(cosPhi), sn = static_cast<double>(sinPhi);
   long double DL = s.DL, DR = s.DR, DB = s.DB;
   DL += -9.11L * c + 0.12L * sn;
   DR += -3.4L * c - 3.3L * sn;

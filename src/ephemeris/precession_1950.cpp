@@ -16,9 +16,13 @@ void PrecessFrom1950(double& L, double& B, double T) {
   const long double Pi = 3.044L;          // longitude of the node of that inclination
   const long double p = (0.0243764L + 0.00000539L * t) * t;  // precession in longitude
 
-  const long double X = Cos(beta0) * Cos(Pi - lambda0);
-  const long double Y = Cos(eta) * Cos(beta0) * Sin(Pi - lambda0) - Sin(eta) * Sin(beta0);
-  const long double Z = Sin(eta) * Cos(beta0) * Sin(Pi - lambda0) + Cos(eta) * Sin(beta0);
+  long double sinBeta, cosBeta, sinNode, cosNode, sinEta, cosEta;
+  SinCos(beta0, sinBeta, cosBeta);
+  SinCos(Pi - lambda0, sinNode, cosNode);
+  SinCos(eta, sinEta, cosEta);
+  const long double X = cosBeta * cosNode;
+  const long double Y = cosEta * cosBeta * sinNode - sinEta * sinBeta;
+  const long double Z = sinEta * cosBeta * sinNode + cosEta * sinBeta;
 
   B = static_cast<double>(ArcTan(Z / std::sqrt((1 - Z) * (1 + Z))) * DegreesPerRadian);
   // The one-argument arctangent with a half turn when X ≤ 0 puts the angle

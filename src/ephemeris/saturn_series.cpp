@@ -37,9 +37,12 @@ void SaturnPosition(double T, double& L, double& B, double& R) {
   // Jupiter and Uranus in closed form: φ = −2 M5 + 5 M6 − 3 M7, then φ + M6, φ + 2 M6.
   const long double phi = -2 * static_cast<long double>(M5) + 5 * static_cast<long double>(M6) -
                           3 * static_cast<long double>(M7);
-  double c = static_cast<double>(Cos(phi)), sn = static_cast<double>(Sin(phi));
-  const double cM6 = static_cast<double>(Cos(static_cast<long double>(M6)));
-  const double sM6 = static_cast<double>(Sin(static_cast<long double>(M6)));
+  long double sinPhi, cosPhi, sinM6, cosM6;
+  SinCos(phi, sinPhi, cosPhi);
+  SinCos(M6, sinM6, cosM6);
+  double c = static_cast<double>(cosPhi), sn = static_cast<double>(sinPhi);
+  const double cM6 = static_cast<double>(cosM6);
+  const double sM6 = static_cast<double>(sinM6);
   long double DL = s.DL, DR = s.DR, DB = s.DB;
   DL += -0.8L * c - 0.1L * sn;
   DR += -0.2L * c + 1.8L * sn;

@@ -37,11 +37,14 @@ void UranusPosition(double T, double& L, double& B, double& R) {
   AddTerms(s, UranusRowsNeptune);
 
   // Jupiter and Saturn together: entries −4..−6 hold 2 M5 + q M6.
-  const double cM6 = static_cast<double>(Cos(static_cast<long double>(M6)));
-  const double sM6 = static_cast<double>(-Sin(static_cast<long double>(M6)));
+  long double sinM6, cosM6, sinAngle, cosAngle;
+  SinCos(M6, sinM6, cosM6);
+  const double cM6 = static_cast<double>(cosM6);
+  const double sM6 = static_cast<double>(-sinM6);
   s.SetPerturberEntry(-1, cM6, sM6);
   const long double angle = 2 * static_cast<long double>(M5) - 4 * static_cast<long double>(M6);
-  s.SetPerturberEntry(-4, static_cast<double>(Cos(angle)), static_cast<double>(Sin(angle)));
+  SinCos(angle, sinAngle, cosAngle);
+  s.SetPerturberEntry(-4, static_cast<double>(cosAngle), static_cast<double>(sinAngle));
   for (int q = -4; q > -6; --q) {
     double c, sn;
     AddTheta(s.PerturberCos(q), s.PerturberSin(q), cM6, sM6, c, sn);
