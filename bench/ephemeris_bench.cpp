@@ -29,29 +29,59 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+// The ten bodies at T; returns a sum of their longitudes and right ascensions.
+double TenBodies(double T) {
+  double sink = 0;
+  double helioLat, lon, lat, dist, ra, decl, black;
+  natal::CalcSun(T, helioLat, lon, lat, dist, ra, decl);
+  sink += lon + ra;
+  natal::CalcMoon(T, lon, lat, dist, black, ra, decl);
+  sink += lon + ra;
+  for (int body = 2; body <= 9; ++body) {
+    double hLon, hLat, hDist, gDist;
+    natal::CalcPlanet(body, T, hLon, hLat, hDist, lon, lat, gDist, ra, decl);
+    sink += lon + ra;
+  }
+  return sink;
+}
+
+void CountAllocations(benchmark::State& state) {
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(allocations.load()), benchmark::Counter::kAvgIterations);
+}
+
 void TenBodiesForOneMoment(benchmark::State& state) {
-  // 2006-07-15 10:30 UT, a moment of the 21st century.
+  // 2006-07-15 10:30 UT, a moment of the 21st century. The values shared by
+  // the bodies of one moment (Delta T, nutation, obliquity, the Sun's motion)
+  // stay from one iteration to the next.
+  const double T = 1.0653525;
+  double sink = 0;
+  allocations = 0;
+  counting = true;
+  for (auto _ : state) {
+    sink += TenBodies(T);
+    benchmark::DoNotOptimize(sink);
+  }
+  counting = false;
+  CountAllocations(state);
+}
+BENCHMARK(TenBodiesForOneMoment);
+
+void TenBodiesForANewMoment(benchmark::State& state) {
+  // Each iteration a moment one minute later, so the shared values are
+  // computed afresh as in a chart run.
   double T = 1.0653525;
   double sink = 0;
   allocations = 0;
   counting = true;
   for (auto _ : state) {
-    double helioLat, lon, lat, dist, ra, decl, black;
-    natal::CalcSun(T, helioLat, lon, lat, dist, ra, decl);
-    sink += lon + ra;
-    natal::CalcMoon(T, lon, lat, dist, black, ra, decl);
-    sink += lon + ra;
-    for (int body = 2; body <= 9; ++body) {
-      double hLon, hLat, hDist, gDist;
-      natal::CalcPlanet(body, T, hLon, hLat, hDist, lon, lat, gDist, ra, decl);
-      sink += lon + ra;
-    }
+    T += 1.0 / (36525.0 * 1440.0);
+    sink += TenBodies(T);
     benchmark::DoNotOptimize(sink);
   }
   counting = false;
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(allocations.load()), benchmark::Counter::kAvgIterations);
+  CountAllocations(state);
 }
-BENCHMARK(TenBodiesForOneMoment);
+BENCHMARK(TenBodiesForANewMoment);
 
 }  // namespace
