@@ -129,6 +129,19 @@ public:
         out_ += c;
         first_ = false;
     }
+    // A key and its value.
+    void IntField(const char* k, long long v) {
+        Key(k);
+        Int(v);
+    }
+    void NumberField(const char* k, double v) {
+        Key(k);
+        Number(v);
+    }
+    void SingleField(const char* k, float v) {
+        Key(k);
+        Single(v);
+    }
     template <typename Array>
     void Numbers(const Array& a) {
         Open('[');
@@ -252,28 +265,18 @@ void ComputeAsPage(const Options& Opt, TChartData& Chart, TAsp_List& Aspects) {
 std::string ChartJson(const TChartData& c, const TAsp_List& Aspects) {
     Json j;
     j.Open('{');
-    j.Key("T");
-    j.Number(c.T);
+    j.NumberField("T", c.T);
     j.Key("Header");
     j.Open('{');
-    j.Key("Year");
-    j.Int(c.Header.Year);
-    j.Key("Month");
-    j.Int(c.Header.Month);
-    j.Key("Day");
-    j.Int(c.Header.Day);
-    j.Key("LocalTime");
-    j.Number(c.Header.LocalTime);
-    j.Key("Zone");
-    j.Number(c.Header.Zone);
-    j.Key("Spare1");
-    j.Int(c.Header.Spare1);
-    j.Key("Latitude");
-    j.Number(c.Header.Latitude);
-    j.Key("Longitude");
-    j.Number(c.Header.Longitude);
-    j.Key("Spare2");
-    j.Number(c.Header.Spare2);
+    j.IntField("Year", c.Header.Year);
+    j.IntField("Month", c.Header.Month);
+    j.IntField("Day", c.Header.Day);
+    j.NumberField("LocalTime", c.Header.LocalTime);
+    j.NumberField("Zone", c.Header.Zone);
+    j.IntField("Spare1", c.Header.Spare1);
+    j.NumberField("Latitude", c.Header.Latitude);
+    j.NumberField("Longitude", c.Header.Longitude);
+    j.NumberField("Spare2", c.Header.Spare2);
     j.Close('}');
     j.Key("Flags");
     j.Open('[');
@@ -305,47 +308,29 @@ std::string ChartJson(const TChartData& c, const TAsp_List& Aspects) {
         {"TopoMoonLon", c.TopoMoonLon}, {"TopoMoonLat", c.TopoMoonLat}, {"MinusAyanamsa", c.MinusAyanamsa},
         {"PrevEclipseT", c.PrevEclipseT}, {"NextEclipseT", c.NextEclipseT},
     };
-    for (auto [name, v] : scalars) {
-        j.Key(name);
-        j.Number(v);
-    }
+    for (auto [name, v] : scalars) j.NumberField(name, v);
     j.Key("Aspects");
     j.Open('[');
     for (const auto& item : Aspects.Items) {
         const TAspItem& a = *item;
         j.Open('{');
-        j.Key("Kind");
-        j.Int(a.Kind);
-        j.Key("Body1");
-        j.Int(a.Body1);
-        j.Key("Body2");
-        j.Int(a.Body2);
+        j.IntField("Kind", a.Kind);
+        j.IntField("Body1", a.Body1);
+        j.IntField("Body2", a.Body2);
         j.Key("Owner");
         j.Null();
-        j.Key("Aspect");
-        j.Int(a.Aspect);
-        j.Key("CoordType");
-        j.Int(a.CoordType);
-        j.Key("Harmonic");
-        j.Int(a.Harmonic);
-        j.Key("Pos1");
-        j.Single(a.Pos1);
-        j.Key("Pos2");
-        j.Single(a.Pos2);
-        j.Key("Deviation");
-        j.Single(a.Deviation);
-        j.Key("Orb");
-        j.Single(a.Orb);
-        j.Key("Motion");
-        j.Int(a.Motion);
-        j.Key("X1");
-        j.Int(a.X1);
-        j.Key("Y1");
-        j.Int(a.Y1);
-        j.Key("X2");
-        j.Int(a.X2);
-        j.Key("Y2");
-        j.Int(a.Y2);
+        j.IntField("Aspect", a.Aspect);
+        j.IntField("CoordType", a.CoordType);
+        j.IntField("Harmonic", a.Harmonic);
+        j.SingleField("Pos1", a.Pos1);
+        j.SingleField("Pos2", a.Pos2);
+        j.SingleField("Deviation", a.Deviation);
+        j.SingleField("Orb", a.Orb);
+        j.IntField("Motion", a.Motion);
+        j.IntField("X1", a.X1);
+        j.IntField("Y1", a.Y1);
+        j.IntField("X2", a.X2);
+        j.IntField("Y2", a.Y2);
         j.Close('}');
     }
     j.Close(']');
