@@ -130,15 +130,23 @@ void MoonPosition(double T, double& Lambda, double& Beta, double& R) {
                            TMoonMultiples<3>(ls, 0.997504612L - 0.002495388L * t),
                            TMoonMultiples<4>(F, FAC), TMoonMultiples<6>(D, 1.0L)};
 
-  // Solar terms.
+  // Solar terms: first the angles of all rows, then the four sums, each in
+  // the order of the rows (summing while forming the angles leaves too few
+  // registers for the sums, which then go through memory on every row).
+  constexpr std::size_t SolarRowCount = sizeof(MoonSolarRows) / sizeof(MoonSolarRows[0]);
+  double solarX[SolarRowCount], solarY[SolarRowCount];
+  for (std::size_t i = 0; i < SolarRowCount; ++i) {
+    const TMoonSolarRow& row = MoonSolarRows[i];
+    tables.Term(row.p, row.q, row.r, row.s, solarX[i], solarY[i]);
+  }
   long double DLAM = 0, DS = 0, GAM1C = 0, SINPI = 3422.7L;
-  for (const TMoonSolarRow& row : MoonSolarRows) {
-    double X, Y;
-    tables.Term(row.p, row.q, row.r, row.s, X, Y);
-    DLAM += row.CL * static_cast<long double>(Y);
-    DS += row.CS * static_cast<long double>(Y);
-    GAM1C += row.CG * static_cast<long double>(X);
-    SINPI += row.CP * static_cast<long double>(X);
+  for (std::size_t i = 0; i < SolarRowCount; ++i) {
+    const TMoonSolarRow& row = MoonSolarRows[i];
+    const long double X = solarX[i], Y = solarY[i];
+    DLAM += row.CL * Y;
+    DS += row.CS * Y;
+    GAM1C += row.CG * X;
+    SINPI += row.CP * X;
   }
 
   // Latitude series.
