@@ -18,6 +18,20 @@ int64_t TenThousandths(long double x) {
 
 long double WithSign(bool negative, long double magnitude) { return negative ? -magnitude : magnitude; }
 
+// Degrees, minutes and seconds packed as D.MMSS, 60 seconds or minutes carried
+// into the next unit.
+long double Packed(bool negative, int64_t d, int64_t m, int64_t s) {
+    if (s >= 60) {
+        s = 0;
+        ++m;
+    }
+    if (m >= 60) {
+        m = 0;
+        ++d;
+    }
+    return WithSign(negative, d + m / 100.0L + s / 10000.0L);
+}
+
 }  // namespace
 
 double PackedToDec(long double X) {
@@ -37,15 +51,7 @@ long double DecToPacked(double X) {
     // 1/10000 of a minute.
     int64_t m = Round((a % 10000) / 10000.0L * 60 * 10000) / 10000;
     int64_t s = Round(a * 0.36L - d * 3600.0L - m * 60.0L);
-    if (s >= 60) {
-        s = 0;
-        ++m;
-    }
-    if (m >= 60) {
-        m = 0;
-        ++d;
-    }
-    return WithSign(n < 0, d + m / 100.0L + s / 10000.0L);
+    return Packed(n < 0, d, m, s);
 }
 
 double DecToPackedRound(double X) {
@@ -53,15 +59,7 @@ double DecToPackedRound(double X) {
     int64_t d = Trunc(a);
     int64_t m = Trunc(Frac(a) * 60);
     int64_t s = Round(a * 3600 - d * 3600.0L - m * 60.0L);
-    if (s >= 60) {
-        s = 0;
-        ++m;
-    }
-    if (m >= 60) {
-        m = 0;
-        ++d;
-    }
-    return static_cast<double>(WithSign(X < 0, d + m / 100.0L + s / 10000.0L));
+    return static_cast<double>(Packed(X < 0, d, m, s));
 }
 
 double PackedToMinutes(double X) {
