@@ -16,7 +16,7 @@ namespace {
 constexpr long double MoonTwoPi = 6.283185308L;
 constexpr long double ArcsecPerRadian = 206264.81L;
 
-inline long double Sine(long double x) { return Sin(MoonTwoPi * SeriesFrac(x)); }
+[[gnu::always_inline]] inline long double Sine(long double x) { return Sin(MoonTwoPi * SeriesFrac(x)); }
 
 // Cosines and sines of the multiples −H..H of one argument, entry j scaled by
 // the argument's factor to the power |j|.
