@@ -89,27 +89,32 @@ class TSeriesRecord {
 // One row: with k = 0 the angle p · M + q · M' is formed from the two tables;
 // with k ≥ 1 the angle of the row before is reused and multiplied by T once
 // more. Then DL, DR and DB take the row's cosine and sine terms.
-inline void AddTerm(TSeriesRecord& s, int p, int q, int k, double DLC, double DLS, double DRC,
-                    double DRS, double DBC, double DBS) {
-  if (k == 0) {
-    AddTheta(s.OwnCos(p), s.OwnSin(p), s.PerturberCos(q), s.PerturberSin(q), s.U, s.V);
+inline void AddRow(TSeriesRecord& s, const TSeriesRow& row) {
+  if (row.k == 0) {
+    AddTheta(s.OwnCos(row.p), s.OwnSin(row.p), s.PerturberCos(row.q), s.PerturberSin(row.q), s.U, s.V);
   } else {
     s.U = static_cast<double>(static_cast<long double>(s.U) * s.T);
     s.V = static_cast<double>(static_cast<long double>(s.V) * s.T);
   }
   const long double U = s.U, V = s.V;
-  s.DL = static_cast<double>(s.DL + DLC * U + DLS * V);
-  s.DR = static_cast<double>(s.DR + DRC * U + DRS * V);
-  s.DB = static_cast<double>(s.DB + DBC * U + DBS * V);
+  s.DL = static_cast<double>(s.DL + row.DLC * U + row.DLS * V);
+  s.DR = static_cast<double>(s.DR + row.DRC * U + row.DRS * V);
+  s.DB = static_cast<double>(s.DB + row.DBC * U + row.DBS * V);
+}
+
+// The same step with the row's fields given one by one.
+inline void AddTerm(TSeriesRecord& s, int p, int q, int k, double DLC, double DLS, double DRC,
+                    double DRS, double DBC, double DBS) {
+  AddRow(s, TSeriesRow{p, q, k, DLC, DLS, DRC, DRS, DBC, DBS});
 }
 
 // Sums the rows of one group in their stored order. The order is part of the
-// series: a time-power row belongs right after its base row.
+// series: a time-power row belongs right after its base row. The coefficients
+// are read from the row where they are used (passed one by one, they would be
+// copied on every row).
 template <std::size_t N>
 void AddTerms(TSeriesRecord& s, const TSeriesRow (&rows)[N]) {
-  for (const TSeriesRow& row : rows) {
-    AddTerm(s, row.p, row.q, row.k, row.DLC, row.DLS, row.DRC, row.DRS, row.DBC, row.DBS);
-  }
+  for (const TSeriesRow& row : rows) AddRow(s, row);
 }
 
 // Pluto's term step: every row forms its own angle from the two tables into a
