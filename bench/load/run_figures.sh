@@ -38,7 +38,7 @@ fds() { ls "/proc/$host_pid/fd" | wc -l; }
 settle() { sleep 30; echo "idle: host RSS $(rss) KiB, $(fds) descriptors"; }
 
 echo "== visitors on the whole road"
-start_host 18181 --session-timeout 10 --session-limit 5000 --per-address-limit 256
+start_host 18181 --session-timeout 10 --session-limit 20000 --per-address-limit 256
 echo "started: host RSS $(rss) KiB, $(fds) descriptors"
 "$load" road --port 18181 --visitors 32 --seconds 10 --host-pid "$host_pid" --remove-pictures-from "$work/pictures" | head -1
 settle

@@ -4,7 +4,9 @@
 // killed mid-write (no half-written picture is ever served afterwards).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -106,6 +108,17 @@ TEST(Faults, PictureFolderRemovedDuringCalculations) {
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 
+// Appends to `filler` until its file system is full, in ever smaller blocks (bounded).
+void FillUp(const fs::path& filler) {
+    int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    std::string block(64 * 1024, 'x');
+    for (std::size_t size = block.size(); size >= 512; size /= 2)
+        for (int i = 0; i < 4096 && write(fd, block.data(), size) == static_cast<ssize_t>(size); ++i) {
+        }
+    close(fd);
+}
+
 class MountedPictureFolder : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -127,14 +140,9 @@ TEST_F(MountedPictureFolder, FullDuringCalculations) {
     const fs::path filler = host_.pictures / "filler";
     load::RoadReport report = RunWithFault(
         host_,
+        [&] { FillUp(filler); },
         [&] {
-            std::ofstream fill(filler, std::ios::binary);
-            std::string block(64 * 1024, 'x');
-            for (int i = 0; i < 256 && fill.write(block.data(), block.size()); ++i) {
-            }
-            fill.flush();
-        },
-        [&] {
+            FillUp(filler);  // the space that pictures removed since then had taken
             ExpectGifIgnoredJpegAlerted(host_.port);
             fs::remove(filler);
             for (const auto& entry : fs::directory_iterator(host_.pictures)) fs::remove(entry.path());
