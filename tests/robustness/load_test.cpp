@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -89,6 +90,8 @@ TEST(Load, SigtermUnderLoadAnswersTheRequestsInFlightAndExitsZero) {
     int status = host.Stop(SIGTERM);
     auto stopping = std::chrono::steady_clock::now() - started;
     load::RoadReport report = run.get();
+    std::printf("stopped %.3f s after SIGTERM with status %d; %zu roads before\n",
+                std::chrono::duration<double>(stopping).count(), status, report.roads);
     EXPECT_EQ(status, 0) << host.Log();
     EXPECT_LT(stopping, 10s) << "in-flight requests finish; new ones are turned away";
     EXPECT_GT(report.roads, 0u);
