@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "chart/extended_trig.h"
+#include "chart/degree_trig.h"
 #include "chart/reduce_degrees.h"
 #include "foundations/angles.h"
 #include "foundations/ayanamsa.h"
@@ -48,7 +48,7 @@ double NorthNodeLon(double T) {
         const long double E = AddDeltaT(T);
         const long double D = 350.737486L + 445267.1142L * E - 0.001436L * E * E + 0.0000019L * E * E * E;
         const long double F = 11.250889L + 483202.0251L * E - 0.003211L * E * E - 0.0000003L * E * E * E;
-        L = L - 1.6L * SinDeg(static_cast<double>(2 * D - 2 * F));
+        L = L - 1.6L * SinDegExt(static_cast<double>(2 * D - 2 * F));
     }
     return static_cast<double>(L);
 }
@@ -110,21 +110,21 @@ void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags) {
     const double eps = Obliquity(Chart.T);
     const double phi = ChartLatitude(Chart.Header);
     if (On(RunFlags, 38))
-        Chart.GeoLon[38] = ArcTan2Deg(CosDeg(ramc), -static_cast<long double>(SinDeg(ramc)) * CosDeg(eps));
+        Chart.GeoLon[38] = ArcTan2Deg(CosDegExt(ramc), -static_cast<long double>(SinDegExt(ramc)) * CosDegExt(eps));
     if (On(RunFlags, 39)) {
-        long double X = static_cast<long double>(SinDeg(ramc)) * CosDeg(eps);
-        if (std::fabs(phi) >= 0.1) X -= static_cast<long double>(CosDeg(phi)) * SinDeg(eps) / SinDeg(phi);
-        Chart.GeoLon[39] = ArcTan2Deg(-CosDeg(ramc), X);
+        long double X = static_cast<long double>(SinDegExt(ramc)) * CosDegExt(eps);
+        if (std::fabs(phi) >= 0.1) X -= static_cast<long double>(CosDegExt(phi)) * SinDegExt(eps) / SinDegExt(phi);
+        Chart.GeoLon[39] = ArcTan2Deg(-CosDegExt(ramc), X);
     }
 }
 
 void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags) {
-    const double sinEps = SinDeg(Obliquity(Chart.T));
+    const double sinEps = SinDegExt(Obliquity(Chart.T));
     auto declinationOf = [&](int i) {
         if (!On(RunFlags, i) || Chart.GeoLon[i] == NoValue) return;
         try {
             Chart.Decl[i] = static_cast<double>(
-                RadToDegExt * ArcSinR(static_cast<double>(static_cast<long double>(SinDeg(Chart.GeoLon[i])) * sinEps)));
+                RadToDegExt * ArcSinR(static_cast<double>(static_cast<long double>(SinDegExt(Chart.GeoLon[i])) * sinEps)));
         } catch (const EMathError&) {
             Chart.Decl[i] = NoValue;
         }
@@ -140,11 +140,11 @@ void CalcBarycentre(TChartData& Chart) {
             return;
         }
     }
-    long double X = BodyMasses[0] * Chart.HelioDist[0] * CosDeg(Chart.GeoLon[0] + 180);
-    long double Y = BodyMasses[0] * Chart.HelioDist[0] * SinDeg(Chart.GeoLon[0] + 180);
+    long double X = BodyMasses[0] * Chart.HelioDist[0] * CosDegExt(Chart.GeoLon[0] + 180);
+    long double Y = BodyMasses[0] * Chart.HelioDist[0] * SinDegExt(Chart.GeoLon[0] + 180);
     for (int i = 2; i <= 9; ++i) {
-        X += BodyMasses[i] * Chart.HelioDist[i] * CosDeg(Chart.HelioLon[i]);
-        Y += BodyMasses[i] * Chart.HelioDist[i] * SinDeg(Chart.HelioLon[i]);
+        X += BodyMasses[i] * Chart.HelioDist[i] * CosDegExt(Chart.HelioLon[i]);
+        Y += BodyMasses[i] * Chart.HelioDist[i] * SinDegExt(Chart.HelioLon[i]);
     }
     Chart.HelioLon[30] = ArcTan2Deg(Y, X);
 }
@@ -174,8 +174,8 @@ void CalcAltitudes(TChartData& Chart) {
             continue;
         try {
             const double H = ramc - Chart.RA[i];
-            const long double c = static_cast<long double>(SinDeg(Chart.Decl[i])) * SinDeg(phi) +
-                                  static_cast<long double>(CosDeg(Chart.Decl[i])) * CosDeg(phi) * CosDeg(H);
+            const long double c = static_cast<long double>(SinDegExt(Chart.Decl[i])) * SinDegExt(phi) +
+                                  static_cast<long double>(CosDegExt(Chart.Decl[i])) * CosDegExt(phi) * CosDegExt(H);
             Chart.Altitude[i] = static_cast<double>(90 - RadToDegExt * ArcCosR(static_cast<double>(c)));
         } catch (const EMathError&) {
             Chart.Altitude[i] = NoValue;
@@ -193,8 +193,8 @@ double DeclLongitudeFor(double eps, double RA, double Decl) {
     if (d > eps) d = 2.0L * eps - d;
     if (d < -eps) d = -2.0L * eps - d;
     try {
-        const long double se = SinDeg(eps), ce = CosDeg(eps);
-        const long double sd = SinDeg(static_cast<double>(d)), cd = CosDeg(static_cast<double>(d));
+        const long double se = SinDegExt(eps), ce = CosDegExt(eps);
+        const long double sd = SinDegExt(static_cast<double>(d)), cd = CosDegExt(static_cast<double>(d));
         const long double Y = CheckedDiv(sd, se);
         const long double r = CheckedDiv(sd * ce, se);
         long double X = CheckedSqrt(cd * cd - r * r);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "chart/extended_trig.h"
+#include "chart/degree_trig.h"
 #include "chart/polar_dialog.h"
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
@@ -23,8 +23,8 @@ constexpr long double DegPerRad = 57.29577951308232L;
 constexpr double PolarLimit = 66.0;
 
 // SinD and CosD take a Double.
-long double Sin(long double x) { return SinDeg(static_cast<double>(x)); }
-long double Cos(long double x) { return CosDeg(static_cast<double>(x)); }
+long double Sin(long double x) { return SinDegExt(static_cast<double>(x)); }
+long double Cos(long double x) { return CosDegExt(static_cast<double>(x)); }
 long double TanRatio(long double x) { return Sin(x) / Cos(x); }
 
 // ArcTan2Rad in degrees, [0, 360).
@@ -161,8 +161,8 @@ class SemiArcEquation {
 public:
     SemiArcEquation(long double RAMC, long double F, long double A) : RAMC_(RAMC), F_(F), A_(A) {}
     int Sign(long double x) const {
-        const double quick = static_cast<double>(A_) * std::sin(static_cast<double>((F_ * x + RAMC_) * ExtDegToRad)) +
-                             std::cos(static_cast<double>(x * ExtDegToRad));
+        const double quick = static_cast<double>(A_) * std::sin(static_cast<double>((F_ * x + RAMC_) * DegToRadExt)) +
+                             std::cos(static_cast<double>(x * DegToRadExt));
         if (std::fabs(quick) > 1e-9) return quick > 0 ? 1 : -1;
         const long double exact = A_ * Sin(F_ * x + RAMC_) + Cos(x);
         return (exact > 0) - (exact < 0);
@@ -196,9 +196,9 @@ long double PlacidusSolve(long double X0, long double RAMC, long double F, long 
 
 void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, long double RAMC) {
     long double se, ce, sr, cr, sp, cp, sa, ca;
-    SinCosRad(Obliquity, se, ce);
-    SinCosRad(RAMC, sr, cr);
-    SinCosRad(Latitude, sp, cp);
+    SinCosExt(Obliquity, se, ce);
+    SinCosExt(RAMC, sr, cr);
+    SinCosExt(Latitude, sp, cp);
     const long double Q[3] = {-se * cr, se * sr, ce};
     const long double Z[3] = {0, -cp, sp};
     const long double V[3] = {-sr, -cr, 0};
@@ -206,7 +206,7 @@ void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, 
     const long double t = sp / cp * (1 - (K - 1) / 3.0L);
     const long double n = sqrtl(t * t + 1);
     const long double a = (K - 1) * 0.5235987755982989L;
-    SinCosRad(a, sa, ca);
+    SinCosExt(a, sa, ca);
     const long double P[3] = {sa / n, -ca / n, t / n};
     long double C[3] = {Q[1] * P[2] - Q[2] * P[1], Q[2] * P[0] - Q[0] * P[2], Q[0] * P[1] - Q[1] * P[0]};
     const bool flip = (K == 1) ? (C[0] < 0) : (C[0] * Z[0] + C[1] * Z[1] + C[2] * Z[2] > 0);

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "chart/extended_trig.h"
+#include "chart/degree_trig.h"
 #include "chart/reduce_degrees.h"
 #include "foundations/angles.h"
 #include "foundations/spherical_astronomy.h"
@@ -19,8 +19,8 @@ constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double RadPerDeg = Pi / 180.0L;
 constexpr long double DegPerRad = 180.0L / Pi;
 
-long double Sin(long double x) { return SinDeg(x); }
-long double Cos(long double x) { return CosDeg(x); }
+long double Sin(long double x) { return SinDegExt(x); }
+long double Cos(long double x) { return CosDegExt(x); }
 
 // The places for roots, the first free one taking each new root.
 struct MundoRoots {
@@ -54,7 +54,7 @@ double CircumpolarPosition(long double RAMC, long double alpha, long double delt
     long double x = startS2 ? (q - a) / (1 - k) : (Q > 90 ? 0.0L : Pi);
     for (int i = 0; i < 10; ++i) {
         long double s, c;
-        SinCosRad(x - q, s, c);
+        SinCosExt(x - q, s, c);
         const long double f = k * x - a - s;
         const long double p = c - k;
         x = x + f / p + 0.5L * s * f * f / (p * p * p);
@@ -91,8 +91,8 @@ double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
     const long double phi = Latitude, delta = Decl;
     const long double H = static_cast<long double>(RAMC) - RA;
     long double sinPhi, cosPhi, sinDelta, cosDelta;
-    SinCosRad(phi * ExtDegToRad, sinPhi, cosPhi);
-    SinCosRad(delta * ExtDegToRad, sinDelta, cosDelta);
+    SinCosDegExt(phi, sinPhi, cosPhi);
+    SinCosDegExt(delta, sinDelta, cosDelta);
     const bool Above = cosPhi * Cos(H) * cosDelta + sinPhi * sinDelta > 0;
     const long double A = (sinPhi * sinDelta / cosPhi) / cosDelta;
     if (A > static_cast<long double>(HalfPi) || A < -static_cast<long double>(HalfPi)) return CircumpolarPosition(RAMC, RA, delta, phi, A, Above);

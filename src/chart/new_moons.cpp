@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "chart/extended_trig.h"
+#include "chart/degree_trig.h"
 #include "chart/sun_and_moon.h"
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
@@ -81,15 +81,15 @@ double NewMoonTime(int Offset, double T) {
     const long double M = 359.2242L + 29.10535608L * k - 3.33e-05L * Tk * Tk - 3.47e-06L * Tk * Tk * Tk;
     const long double Mp = 306.0253L + 385.81691806L * k + 0.0107306L * Tk * Tk + 1.236e-05L * Tk * Tk * Tk;
     const long double F = 21.2964L + 390.67050646L * k - 0.0016528L * Tk * Tk - 2.39e-06L * Tk * Tk * Tk;
-    const long double C = (0.1734L - 0.000393L * Tk) * SinDeg(M) + 0.0021L * SinDeg(2 * M) -
-                          0.4068L * SinDeg(Mp) + 0.0161L * SinDeg(2 * Mp) - 0.0004L * SinDeg(3 * Mp) +
-                          0.0104L * SinDeg(2 * F) - 0.0051L * SinDeg(M + Mp) - 0.0074L * SinDeg(M - Mp) +
-                          0.0004L * SinDeg(2 * F + M) - 0.0004L * SinDeg(2 * F - M) -
-                          0.0006L * SinDeg(2 * F + Mp) + 0.001L * SinDeg(2 * F - Mp) +
-                          0.0005L * SinDeg(M + 2 * Mp);
+    const long double C = (0.1734L - 0.000393L * Tk) * SinDegExt(M) + 0.0021L * SinDegExt(2 * M) -
+                          0.4068L * SinDegExt(Mp) + 0.0161L * SinDegExt(2 * Mp) - 0.0004L * SinDegExt(3 * Mp) +
+                          0.0104L * SinDegExt(2 * F) - 0.0051L * SinDegExt(M + Mp) - 0.0074L * SinDegExt(M - Mp) +
+                          0.0004L * SinDegExt(2 * F + M) - 0.0004L * SinDegExt(2 * F - M) -
+                          0.0006L * SinDegExt(2 * F + Mp) + 0.001L * SinDegExt(2 * F - Mp) +
+                          0.0005L * SinDegExt(M + 2 * Mp);
     const long double t = T;
     const long double JD = 2415020.75933L + 29.53058868L * k + 0.0001178L * t * t - 1.55e-07L * t * t * t +
-                           0.00033L * SinDeg(166.56L + 132.87L * t - 0.009173L * t * t * t) + C;
+                           0.00033L * SinDegExt(166.56L + 132.87L * t - 0.009173L * t * t * t) + C;
     return static_cast<double>((JD - 2415020.0L) / 36525.0L);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/extended_trig.h"
+#include "chart/degree_trig.h"
 #include "foundations/angles.h"
 #include "rtl/numbers.h"
 
@@ -26,7 +26,7 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
         if (HelioLon == NoValue || HelioDist == NoValue || EarthHelioLon == NoValue ||
             EarthHelioDist == NoValue)
             return -1;
-        long double a = static_cast<long double>(HelioDist) * CosDeg(HelioLat);
+        long double a = static_cast<long double>(HelioDist) * CosDegExt(HelioLat);
         long double b = EarthHelioDist;
         long double d;
         if (Body <= 3) {
@@ -35,8 +35,8 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
             std::swap(a, b);
             d = NormMod(360, EarthHelioLon - HelioLon);
         }
-        const long double D = CheckedSqrt(a * a + b * b - 2 * a * b * CosDeg(static_cast<double>(d)));
-        angle = d + DegPerRad * CheckedArcSin(CheckedDiv(SinDeg(static_cast<double>(d)) * a, D));
+        const long double D = CheckedSqrt(a * a + b * b - 2 * a * b * CosDegExt(static_cast<double>(d)));
+        angle = d + DegPerRad * CheckedArcSin(CheckedDiv(SinDegExt(static_cast<double>(d)) * a, D));
     } else {
         return -1;
     }
