@@ -4,10 +4,10 @@
 # each, default 60), then 10 000 sessions left to expire, the post fuzzer and
 # the session-address guesser. Prints every report; nothing here runs forever.
 #
-#   bench/load/run_figures.sh [BUILD_DIR]      (default build/release)
+#   bench/load/run_figures.sh [BUILD_DIR]      (default build/main)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$top/build/release}
+build=${1:-$top/build/main}
 seconds=${SECONDS_PER_RUN:-60}
 httpd=$build/src/host/natal-httpd
 library=$build/src/web/liborva_natal_chart.so
