@@ -176,7 +176,7 @@ private:
 
 }  // namespace
 
-void CalcChartPositions(TChartData& Chart) {
+void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     std::lock_guard<std::mutex> busy(BusyFlag);
     TChartData& c = Chart;
     c.PrevEclipseT = NoValue;
@@ -195,7 +195,9 @@ void CalcChartPositions(TChartData& Chart) {
     if (WhiteMoonMode == 1 && On(c, 32)) c.GeoLon[32] = LinearWhiteMoonLon(c.T);
     ComputePlanets(c);
     PlutoFromLibrary(c);
+    const bool whole = Extent == TRunExtent::Whole;
     ApplyTopocentric(c, c.Flags);
+    if (whole) CalcTopoMoon(c, c.Flags);
     if (On(c, 37)) c.GeoLon[37] = ProserpineLon(c.T);
     if (NeedsHouses(c)) ComputeHouses(c);
     CalcArabicParts(c, c.Flags);
@@ -210,12 +212,14 @@ void CalcChartPositions(TChartData& Chart) {
     HeliocentricCusps(c);
     caller.Restore();
 
-    CalcBarycentre(c);
+    if (whole) CalcBarycentre(c);
     CalcPicturePoint(c);
     CalcSiderealLongitudes(c);
     CalcDraconicLongitudes(c);
-    CalcAltitudes(c);
-    CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo);
+    if (whole) {
+        CalcAltitudes(c);
+        CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo);
+    }
     CalcDeclLongitudes(c);
     CalcPhases(c);
 }

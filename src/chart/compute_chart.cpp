@@ -51,7 +51,7 @@ void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode)
     const double T0 = Chart.T;
     const bool moves = TimeSource == 0 || TimeSource == 1;
     SettleMoment(Chart, TimeSource, T0, moves ? LaterInstantT : 0);
-    CalcChartPositions(Chart);
+    CalcChartPositions(Chart, TRunExtent::LaterInstant);
     const TBodyValues geoLon = Chart.GeoLon, decl = Chart.Decl, sidereal = Chart.SiderealLon,
                       draconic = Chart.DraconicLon, declLon = Chart.DeclLon;
     const TMainBodyValues phase = Chart.Phase;

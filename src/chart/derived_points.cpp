@@ -65,18 +65,20 @@ bool IsDayChart(const TChartData& Chart) {
 }
 
 void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags) {
+    if (!Topocentric) return;
     const double lat = ChartLatitude(Chart.Header), lon = ChartLongitude(Chart.Header);
-    if (Topocentric) {
-        for (int i = 0; i <= 9; ++i) {
-            if (!On(RunFlags, i)) continue;
-            if (Chart.GeoLon[i] == NoValue || Chart.GeoLat[i] == NoValue || Chart.GeoDist[i] == NoValue)
-                continue;
-            double topoLon, topoLat;
-            TopoParallax(Chart.GeoLon[i], Chart.GeoLat[i], lat, lon, Chart.T, Chart.GeoDist[i], topoLon, topoLat);
-            Chart.GeoLon[i] = topoLon;
-            Chart.GeoLat[i] = topoLat;
-        }
+    for (int i = 0; i <= 9; ++i) {
+        if (!On(RunFlags, i)) continue;
+        if (Chart.GeoLon[i] == NoValue || Chart.GeoLat[i] == NoValue || Chart.GeoDist[i] == NoValue) continue;
+        double topoLon, topoLat;
+        TopoParallax(Chart.GeoLon[i], Chart.GeoLat[i], lat, lon, Chart.T, Chart.GeoDist[i], topoLon, topoLat);
+        Chart.GeoLon[i] = topoLon;
+        Chart.GeoLat[i] = topoLat;
     }
+}
+
+void CalcTopoMoon(TChartData& Chart, const TBodyFlags& RunFlags) {
+    const double lat = ChartLatitude(Chart.Header), lon = ChartLongitude(Chart.Header);
     Chart.TopoMoonLon = NoValue;
     Chart.TopoMoonLat = NoValue;
     if (Topocentric) {

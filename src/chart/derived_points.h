@@ -26,6 +26,9 @@ double DeclLongitude(double T, double RA, double Decl);
 // The derivations, each a step of CalcChartPositions on the chart in hand;
 // RunFlags are the flags of the run (the caller's widened by implications).
 void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags);
+// The Moon's topocentric place: the corrected Moon with the topocentric
+// setting, else the Moon's place corrected here when the Moon is flagged.
+void CalcTopoMoon(TChartData& Chart, const TBodyFlags& RunFlags);
 void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags);
 void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags);
 void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags);

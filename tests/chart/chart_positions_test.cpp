@@ -202,5 +202,29 @@ TEST(ChartPositions, BusyComputationMakesTheSecondCallerWait) {
     EXPECT_TRUE(done.load());
 }
 
+// The run 40 seconds later leaves out only steps whose values ComputeChart
+// does not keep: what it keeps is the same as a whole run gives.
+TEST(ChartPositions, LaterInstantRunGivesWhatComputeChartKeeps) {
+    for (bool topocentric : {false, true}) {
+        Topocentric = topocentric;
+        TChartData whole = MoscowChart();
+        FlagAll(whole);
+        Flag(whole, {17, 31, 32, 33, 34, 37});
+        whole.T = ChartDateToT(whole.Header) + 1.2675235125e-08;
+        TChartData later = whole;
+        CalcChartPositions(whole);
+        CalcChartPositions(later, TRunExtent::LaterInstant);
+        EXPECT_EQ(later.GeoLon, whole.GeoLon);
+        EXPECT_EQ(later.Decl, whole.Decl);
+        EXPECT_EQ(later.SiderealLon, whole.SiderealLon);
+        EXPECT_EQ(later.DraconicLon, whole.DraconicLon);
+        EXPECT_EQ(later.DeclLon, whole.DeclLon);
+        EXPECT_EQ(later.Phase, whole.Phase);
+        EXPECT_EQ(later.Flags, whole.Flags);
+        for (int i = 0; i <= 9; ++i) EXPECT_EQ(later.InMundo[i], NoValue) << i;
+    }
+    Topocentric = false;
+}
+
 }  // namespace
 }  // namespace natal
