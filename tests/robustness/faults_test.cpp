@@ -48,9 +48,11 @@ void RemoveFolder(const fs::path& folder) {
 }
 
 // Errors a fault in the picture folder may cause: a GIF that is not there,
-// a JPEG save reported as an alert. Nothing else.
+// a JPEG save reported as an alert, a picture removed with its folder before
+// it was fetched. Nothing else.
 bool PictureFault(const std::string& kind) {
-    return kind.rfind("gif: status 404", 0) == 0 || kind.rfind("step: alert", 0) == 0;
+    return kind.rfind("gif: status 404", 0) == 0 || kind.rfind("jpeg: status 404", 0) == 0 ||
+           kind.rfind("step: alert", 0) == 0;
 }
 
 // Runs visitors, applies `fault` while they calculate, then `mend`; afterwards
