@@ -40,6 +40,9 @@ std::string SavePicture(const TBitmap& Bitmap, const std::string& Folder, TPictu
     const std::string extension = Kind == TPictureKind::Gif ? ".gif" : ".jpg";
     for (int draw = 0; draw < RandomNameDraws; ++draw) {
         const std::string name = MakeTempName(PicturePrefix, extension);
+        // A name seen in use is passed over before the picture is encoded;
+        // the exclusive create still settles a race for the same name.
+        if (Exists(Folder + name)) continue;
         if (Save(Bitmap, Folder + name, Kind) != TPictureSave::NameTaken) return name;
     }
     const LocalDateTime today = Now();
