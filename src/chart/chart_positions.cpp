@@ -201,8 +201,9 @@ void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     if (On(c, 37)) c.GeoLon[37] = ProserpineLon(c.T);
     if (NeedsHouses(c)) ComputeHouses(c);
     CalcArabicParts(c, c.Flags);
-    CalcEastPointAndVertex(c, c.Flags);
-    CalcPointDeclinations(c, c.Flags);
+    const TRunFrame frame = RunFrameFor(c);
+    CalcEastPointAndVertex(c, c.Flags, frame);
+    CalcPointDeclinations(c, c.Flags, frame);
     if (On(c, 17)) {
         double newMoonT;
         c.GeoLon[17] = PrenatalNewMoon(c.T, newMoonT);
@@ -217,10 +218,10 @@ void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     CalcSiderealLongitudes(c);
     CalcDraconicLongitudes(c);
     if (whole) {
-        CalcAltitudes(c);
+        CalcAltitudes(c, frame);
         CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo);
     }
-    CalcDeclLongitudes(c);
+    CalcDeclLongitudes(c, frame);
     CalcPhases(c);
 }
 

@@ -29,10 +29,6 @@ namespace {
 
 bool On(const TBodyFlags& flags, int body) { return flags[body] != 0; }
 
-// RAMC in degrees for the chart's moment and place.
-double ChartRAMC(const TChartData& Chart) {
-    return 15 * LocalSiderealTime(Chart.T, ChartLongitude(Chart.Header));
-}
 
 double ArcTan2Deg(long double Y, long double X) {
     return static_cast<double>(RadToDegExt * ArcTan2Rad(static_cast<double>(Y), static_cast<double>(X)));
@@ -106,22 +102,31 @@ void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags) {
     }
 }
 
-void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags) {
+TRunFrame RunFrameFor(const TChartData& Chart) {
+    TRunFrame f;
+    f.RAMC = 15 * LocalSiderealTime(Chart.T, ChartLongitude(Chart.Header));
+    f.Eps = Obliquity(Chart.T);
+    f.Phi = ChartLatitude(Chart.Header);
+    SinCosDegExt(f.Eps, f.SinEps, f.CosEps);
+    SinCosDegExt(f.Phi, f.SinPhi, f.CosPhi);
+    return f;
+}
+
+void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags, const TRunFrame& Frame) {
     if (!On(RunFlags, 38) && !On(RunFlags, 39)) return;
-    const double ramc = ChartRAMC(Chart);
-    const double eps = Obliquity(Chart.T);
-    const double phi = ChartLatitude(Chart.Header);
-    if (On(RunFlags, 38))
-        Chart.GeoLon[38] = ArcTan2Deg(CosDegExt(ramc), -static_cast<long double>(SinDegExt(ramc)) * CosDegExt(eps));
+    long double sinRAMC, cosRAMC;
+    SinCosDegExt(Frame.RAMC, sinRAMC, cosRAMC);
+    if (On(RunFlags, 38)) Chart.GeoLon[38] = ArcTan2Deg(cosRAMC, -sinRAMC * Frame.CosEps);
     if (On(RunFlags, 39)) {
-        long double X = static_cast<long double>(SinDegExt(ramc)) * CosDegExt(eps);
-        if (std::fabs(phi) >= 0.1) X -= static_cast<long double>(CosDegExt(phi)) * SinDegExt(eps) / SinDegExt(phi);
-        Chart.GeoLon[39] = ArcTan2Deg(-CosDegExt(ramc), X);
+        long double X = sinRAMC * Frame.CosEps;
+        if (std::fabs(Frame.Phi) >= 0.1) X -= Frame.CosPhi * Frame.SinEps / Frame.SinPhi;
+        Chart.GeoLon[39] = ArcTan2Deg(-cosRAMC, X);
     }
 }
 
-void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags) {
-    const double sinEps = SinDegExt(Obliquity(Chart.T));
+void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags, const TRunFrame& Frame) {
+    // sin(epsilon) as a Double, as SinD gives it.
+    const double sinEps = static_cast<double>(Frame.SinEps);
     auto declinationOf = [&](int i) {
         if (!On(RunFlags, i) || Chart.GeoLon[i] == NoValue) return;
         try {
@@ -168,16 +173,15 @@ void CalcDraconicLongitudes(TChartData& Chart) {
         Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[30]);
 }
 
-void CalcAltitudes(TChartData& Chart) {
-    const double ramc = ChartRAMC(Chart);
-    const double phi = ChartLatitude(Chart.Header);
+void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame) {
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue || Chart.RA[i] == NoValue)
             continue;
         try {
-            const double H = ramc - Chart.RA[i];
-            const long double c = static_cast<long double>(SinDegExt(Chart.Decl[i])) * SinDegExt(phi) +
-                                  static_cast<long double>(CosDegExt(Chart.Decl[i])) * CosDegExt(phi) * CosDegExt(H);
+            const double H = Frame.RAMC - Chart.RA[i];
+            long double sinDecl, cosDecl;
+            SinCosDegExt(Chart.Decl[i], sinDecl, cosDecl);
+            const long double c = sinDecl * Frame.SinPhi + cosDecl * Frame.CosPhi * CosDegExt(H);
             Chart.Altitude[i] = static_cast<double>(90 - RadToDegExt * ArcCosR(static_cast<double>(c)));
         } catch (const EMathError&) {
             Chart.Altitude[i] = NoValue;
@@ -187,21 +191,21 @@ void CalcAltitudes(TChartData& Chart) {
 
 namespace {
 
-// DeclLongitude for the obliquity eps of its moment.
-double DeclLongitudeFor(double eps, double RA, double Decl) {
+// DeclLongitude for the obliquity eps of its moment, with its sine and cosine.
+double DeclLongitudeFor(double eps, long double se, long double ce, double RA, double Decl) {
     if (Decl == NoValue) return RA;
-    RA = NormMod(360, RA);
+    RA = Reduce360(RA);
     long double d = Decl;
     if (d > eps) d = 2.0L * eps - d;
     if (d < -eps) d = -2.0L * eps - d;
     try {
-        const long double se = SinDegExt(eps), ce = CosDegExt(eps);
-        const long double sd = SinDegExt(static_cast<double>(d)), cd = CosDegExt(static_cast<double>(d));
+        long double sd, cd;
+        SinCosDegExt(static_cast<double>(d), sd, cd);
         const long double Y = CheckedDiv(sd, se);
         const long double r = CheckedDiv(sd * ce, se);
         long double X = CheckedSqrt(cd * cd - r * r);
         if (RA > 90 && RA < 270) X = -X;
-        return NormMod(360, ArcTan2Deg(Y, X));
+        return Reduce360(ArcTan2Deg(Y, X));
     } catch (const EMathError&) {
         return 0;
     }
@@ -211,15 +215,17 @@ double DeclLongitudeFor(double eps, double RA, double Decl) {
 
 double DeclLongitude(double T, double RA, double Decl) {
     if (Decl == NoValue) return RA;
-    return DeclLongitudeFor(Obliquity(T), RA, Decl);
+    const double eps = Obliquity(T);
+    long double se, ce;
+    SinCosDegExt(eps, se, ce);
+    return DeclLongitudeFor(eps, se, ce, RA, Decl);
 }
 
-void CalcDeclLongitudes(TChartData& Chart) {
+void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame) {
     Chart.DeclLon = Chart.GeoLon;
-    const double eps = Obliquity(Chart.T);
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue) continue;
-        Chart.DeclLon[i] = DeclLongitudeFor(eps, Chart.RA[i], Chart.Decl[i]);
+        Chart.DeclLon[i] = DeclLongitudeFor(Frame.Eps, Frame.SinEps, Frame.CosEps, Chart.RA[i], Chart.Decl[i]);
     }
 }
 

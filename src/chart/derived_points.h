@@ -23,6 +23,16 @@ bool IsDayChart(const TChartData& Chart);
 // that RA points to; RA itself when Decl is NoValue.
 double DeclLongitude(double T, double RA, double Decl);
 
+// The values of one run that depend only on its moment and place, taken once
+// for the steps that share them.
+struct TRunFrame {
+    double RAMC = 0;  // 15 x LocalSiderealTime(T, east longitude), degrees
+    double Eps = 0;   // Obliquity(T)
+    double Phi = 0;   // the latitude
+    long double SinEps = 0, CosEps = 0, SinPhi = 0, CosPhi = 0;
+};
+TRunFrame RunFrameFor(const TChartData& Chart);
+
 // The derivations, each a step of CalcChartPositions on the chart in hand;
 // RunFlags are the flags of the run (the caller's widened by implications).
 void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags);
@@ -30,13 +40,13 @@ void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags);
 // setting, else the Moon's place corrected here when the Moon is flagged.
 void CalcTopoMoon(TChartData& Chart, const TBodyFlags& RunFlags);
 void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags);
-void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags);
-void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags);
+void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags, const TRunFrame& Frame);
+void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags, const TRunFrame& Frame);
 void CalcBarycentre(TChartData& Chart);
 void CalcPicturePoint(TChartData& Chart);
 void CalcSiderealLongitudes(TChartData& Chart);
 void CalcDraconicLongitudes(TChartData& Chart);
-void CalcAltitudes(TChartData& Chart);
-void CalcDeclLongitudes(TChartData& Chart);
+void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame);
+void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame);
 
 }  // namespace natal

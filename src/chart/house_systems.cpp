@@ -3,6 +3,7 @@
 
 #include "chart/house_systems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/degree_trig.h"
@@ -156,11 +157,15 @@ namespace {
 // The sign of g(x) = A sin(F x + RAMC) + cos x, the semi-arc equation. The
 // search needs only signs: where the double-precision value is far from 0 its
 // sign is that of the extended value, and the extended value is taken only
-// near a root.
+// near a root. As g(x) >= cos x - |A|, g is positive without a doubt from 0
+// up to where cos x comes within 1e-9 of |A|, and is not evaluated there.
 class SemiArcEquation {
 public:
-    SemiArcEquation(long double RAMC, long double F, long double A) : RAMC_(RAMC), F_(F), A_(A) {}
+    SemiArcEquation(long double RAMC, long double F, long double A)
+        : RAMC_(RAMC), F_(F), A_(A),
+          PositiveBelow_(std::acos(std::min(1.0, std::fabs(static_cast<double>(A)) + 1e-9)) * RadToDeg) {}
     int Sign(long double x) const {
+        if (x >= 0 && x < PositiveBelow_) return 1;
         const double quick = static_cast<double>(A_) * std::sin(static_cast<double>((F_ * x + RAMC_) * DegToRadExt)) +
                              std::cos(static_cast<double>(x * DegToRadExt));
         if (std::fabs(quick) > 1e-9) return quick > 0 ? 1 : -1;
@@ -170,6 +175,7 @@ public:
 
 private:
     long double RAMC_, F_, A_;
+    double PositiveBelow_;  // degrees
 };
 
 }  // namespace

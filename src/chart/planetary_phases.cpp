@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chart/degree_trig.h"
+#include "chart/reduce_degrees.h"
 #include "foundations/angles.h"
 #include "rtl/numbers.h"
 
@@ -21,7 +22,7 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
     long double angle;
     if (Body == 1) {
         if (GeoLon == NoValue || SunGeoLon == NoValue) return -1;
-        angle = NormMod(360, GeoLon - SunGeoLon);
+        angle = Reduce360(GeoLon - SunGeoLon);
     } else if (Body >= 2 && Body <= 9) {
         if (HelioLon == NoValue || HelioDist == NoValue || EarthHelioLon == NoValue ||
             EarthHelioDist == NoValue)
@@ -30,17 +31,17 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
         long double b = EarthHelioDist;
         long double d;
         if (Body <= 3) {
-            d = NormMod(360, HelioLon - EarthHelioLon);
+            d = Reduce360(HelioLon - EarthHelioLon);
         } else {
             std::swap(a, b);
-            d = NormMod(360, EarthHelioLon - HelioLon);
+            d = Reduce360(EarthHelioLon - HelioLon);
         }
         const long double D = CheckedSqrt(a * a + b * b - 2 * a * b * CosDegExt(static_cast<double>(d)));
         angle = d + DegPerRad * CheckedArcSin(CheckedDiv(SinDegExt(static_cast<double>(d)) * a, D));
     } else {
         return -1;
     }
-    Angle = NormMod(360, static_cast<double>(angle));
+    Angle = Reduce360(static_cast<double>(angle));
     return std::min(8, static_cast<int>(Trunc(Angle / 45.0L)) + 1);
 }
 
