@@ -155,19 +155,21 @@ double HouseCircleAngle(int K) { return 30.0 * K + 60.0; }
 namespace {
 
 // The sign of g(x) = A sin(F x + RAMC) + cos x, the semi-arc equation. The
-// search needs only signs: where the double-precision value is far from 0 its
-// sign is that of the extended value, and the extended value is taken only
-// near a root. As g(x) >= cos x - |A|, g is positive without a doubt from 0
-// up to where cos x comes within 1e-9 of |A|, and is not evaluated there.
+// search needs only signs: where a value in Doubles is farther than 1e-9 from
+// 0 its sign is that of the extended value (the two differ by far less), and
+// the extended value is taken only near a root. As g(x) >= cos x - |A|, g is
+// positive without a doubt from 0 up to where cos x comes within 1e-9 of |A|,
+// and is not evaluated there.
 class SemiArcEquation {
 public:
     SemiArcEquation(long double RAMC, long double F, long double A)
         : RAMC_(RAMC), F_(F), A_(A),
+          RAMCd_(static_cast<double>(RAMC)), Fd_(static_cast<double>(F)), Ad_(static_cast<double>(A)),
           PositiveBelow_(std::acos(std::min(1.0, std::fabs(static_cast<double>(A)) + 1e-9)) * RadToDeg) {}
     int Sign(long double x) const {
         if (x >= 0 && x < PositiveBelow_) return 1;
-        const double quick = static_cast<double>(A_) * std::sin(static_cast<double>((F_ * x + RAMC_) * DegToRadExt)) +
-                             std::cos(static_cast<double>(x * DegToRadExt));
+        const double xd = static_cast<double>(x);
+        const double quick = Ad_ * std::sin((Fd_ * xd + RAMCd_) * DegToRad) + std::cos(xd * DegToRad);
         if (std::fabs(quick) > 1e-9) return quick > 0 ? 1 : -1;
         const long double exact = A_ * Sin(F_ * x + RAMC_) + Cos(x);
         return (exact > 0) - (exact < 0);
@@ -175,7 +177,8 @@ public:
 
 private:
     long double RAMC_, F_, A_;
-    double PositiveBelow_;  // degrees
+    double RAMCd_, Fd_, Ad_;  // the same as Doubles for the quick value
+    double PositiveBelow_;    // degrees
 };
 
 }  // namespace
