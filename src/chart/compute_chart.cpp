@@ -24,21 +24,24 @@ void HeaderFromT(TChartData& c, double T) {
     c.Header.LocalTime = packedHour;
 }
 
-// Settles T or the header for the moment T0 + Offset.
-void SettleMoment(TChartData& c, std::uint8_t TimeSource, double T0, double Offset) {
-    if (TimeSource == 0) {
-        c.T = HeaderT(c.Header) + Offset;
-    } else if (TimeSource == 1) {
-        c.T = T0 + Offset;
-        HeaderFromT(c, c.T);
-    }
+// The moment that T or the header is settled from: the header's for time
+// source 0, the T that came in for 1 (and for any other, which leaves both).
+double BaseMoment(const TChartData& c, std::uint8_t TimeSource) {
+    return TimeSource == 0 ? HeaderT(c.Header) : c.T;
+}
+
+// Settles T or the header for the moment Base + Offset.
+void SettleMoment(TChartData& c, std::uint8_t TimeSource, double Base, double Offset) {
+    if (TimeSource != 0 && TimeSource != 1) return;
+    c.T = Base + Offset;
+    if (TimeSource == 1) HeaderFromT(c, c.T);
 }
 
 }  // namespace
 
 void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode) {
     if (Mode == 0) {
-        SettleMoment(Chart, TimeSource, Chart.T, 0);
+        SettleMoment(Chart, TimeSource, BaseMoment(Chart, TimeSource), 0);
         CalcChartPositions(Chart);
         for (auto* a : {&Chart.GeoLonLater, &Chart.SiderealLonLater, &Chart.DraconicLonLater, &Chart.DeclLonLater,
                         &Chart.DeclLater})
@@ -48,9 +51,10 @@ void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode)
     }
     if (Mode != 1) return;
 
-    const double T0 = Chart.T;
+    // Time source 0 reads the header, which the runs leave as it is.
+    const double base = BaseMoment(Chart, TimeSource);
     const bool moves = TimeSource == 0 || TimeSource == 1;
-    SettleMoment(Chart, TimeSource, T0, moves ? LaterInstantT : 0);
+    SettleMoment(Chart, TimeSource, base, moves ? LaterInstantT : 0);
     CalcChartPositions(Chart, TRunExtent::LaterInstant);
     const TBodyValues geoLon = Chart.GeoLon, decl = Chart.Decl, sidereal = Chart.SiderealLon,
                       draconic = Chart.DraconicLon, declLon = Chart.DeclLon;
@@ -59,7 +63,7 @@ void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode)
     for (int i = 0; i <= 9; ++i)
         if (Chart.Flags[i] != 0) later[i] = Chart.GeoLon[i];
 
-    SettleMoment(Chart, TimeSource, T0, 0);
+    SettleMoment(Chart, TimeSource, base, 0);
     CalcChartPositions(Chart);
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0) continue;

@@ -66,8 +66,6 @@ double CircumpolarPosition(long double RAMC, long double alpha, long double delt
 
 }  // namespace
 
-long double TMundoEquation::operator()(long double x) const { return Sin(x + H) + K1 + K2 * x; }
-
 double SolveMundoInterval(const TMundoEquation& g, long double L, long double R, int MaxSteps) {
     long double gL = g(L), gR = g(R);
     if (gL * gR >= 0) return NoValue;

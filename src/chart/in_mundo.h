@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "chart/degree_trig.h"
 #include "foundations/chart_records.h"
 
 namespace natal {
@@ -15,7 +16,7 @@ constexpr int MundoMaxSteps = 1000;
 // g(x) = sin(x + H) + K1 + K2 x of degrees x, the equation of one body.
 struct TMundoEquation {
     long double H, K1, K2;
-    long double operator()(long double x) const;
+    long double operator()(long double x) const { return SinDegExt(x + H) + K1 + K2 * x; }
 };
 
 // The regula falsi on [L, R]: the root turned into a mundane position, or

@@ -36,8 +36,10 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
             std::swap(a, b);
             d = Reduce360(EarthHelioLon - HelioLon);
         }
-        const long double D = CheckedSqrt(a * a + b * b - 2 * a * b * CosDegExt(static_cast<double>(d)));
-        angle = d + DegPerRad * CheckedArcSin(CheckedDiv(SinDegExt(static_cast<double>(d)) * a, D));
+        long double sinD, cosD;
+        SinCosDegExt(static_cast<double>(d), sinD, cosD);
+        const long double D = CheckedSqrt(a * a + b * b - 2 * a * b * cosD);
+        angle = d + DegPerRad * CheckedArcSin(CheckedDiv(sinD * a, D));
     } else {
         return -1;
     }
