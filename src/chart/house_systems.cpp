@@ -188,12 +188,18 @@ long double PlacidusSolve(long double X0, long double RAMC, long double F, long 
     long double x = X0, s = 10;
     int p = 1;  // the sign of g(x) g(x + s)
     // g at x is carried from pass to pass: x only ever moves to the point
-    // where g was just taken.
+    // where g was just taken. The far end of a bracket is kept with its sign:
+    // after a halving and a step forward, the next point taken is that end.
     int g1 = g.Sign(x);
+    long double farEnd = x;
+    int gFarEnd = g1;
     for (int pass = 0; (p > 0 || s > 0.0005L) && pass < PlacidusMaxPasses; ++pass) {
-        const int g2 = g.Sign(x + s);
+        const long double next = x + s;
+        const int g2 = next == farEnd ? gFarEnd : g.Sign(next);
         p = g1 * g2;
         if (p < 0) {
+            farEnd = next;
+            gFarEnd = g2;
             s = s / 2;
         } else {
             x = x + s;
