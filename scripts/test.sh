@@ -27,7 +27,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 step "thread-sanitizer tests"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATAL_TSAN=ON -DNATAL_BUILD_BENCHMARKS=OFF >/dev/null
-if cmake --build build/tsan --target help | grep -q natal_tsan_tests; then
+targets=$(cmake --build build/tsan --target help)
+if grep -q natal_tsan_tests <<<"$targets"; then
   cmake --build build/tsan -j "$jobs" --target natal_tsan_tests
   ctest --test-dir build/tsan --output-on-failure --timeout 900 -j "$jobs" -L tsan
 fi
