@@ -175,6 +175,26 @@ public:
         return (exact > 0) - (exact < 0);
     }
 
+    // True when g surely falls all the way from Lo to Hi (0 <= Lo < Hi <= 180):
+    // g'(x) = A F cos(F x + RAMC) - sin x in radian measure, and sin x, the
+    // smallest at an end, stays above |A F| with room to spare.
+    bool FallsOn(double Lo, double Hi) const {
+        if (!(Lo >= 0 && Hi <= 180)) return false;
+        return std::min(std::sin(Lo * DegToRad), std::sin(Hi * DegToRad)) > std::fabs(Ad_ * Fd_) + 1e-3;
+    }
+    // Newton's root in Doubles from x; NaN when it does not settle.
+    double NewtonRoot(double x) const {
+        for (int i = 0; i < 12; ++i) {
+            const double a = (Fd_ * x + RAMCd_) * DegToRad, b = x * DegToRad;
+            const double value = Ad_ * std::sin(a) + std::cos(b);
+            const double slope = (Ad_ * Fd_ * std::cos(a) - std::sin(b)) * DegToRad;
+            const double step = value / slope;
+            x -= step;
+            if (std::fabs(step) < 1e-10) return x;
+        }
+        return std::nan("");
+    }
+
 private:
     long double RAMC_, F_, A_;
     double RAMCd_, Fd_, Ad_;  // the same as Doubles for the quick value
@@ -182,6 +202,27 @@ private:
 };
 
 }  // namespace
+
+// The halvings of a bracket [a, a + 10] with g(a) > 0 > g(a + 10) end at the
+// lower end of a step of the grid a + j 10/2^14 where g changes sign. When g
+// falls all along the bracket there is one such step: found here from a root
+// in Doubles and confirmed by the signs at its two ends, it is the step the
+// halvings reach. From 0 every point of the search is a multiple of 10/2^14
+// below 2^9, exact in extended precision, so this is the halvings' own result.
+// NaN when the shortcut does not apply and the halvings must run.
+long double StepOfSignChange(const SemiArcEquation& g, long double a) {
+    constexpr int Steps = 16384;
+    constexpr long double Step = 10.0L / Steps;
+    const double lo = static_cast<double>(a);
+    if (!g.FallsOn(lo, lo + 10)) return NAN;
+    const double root = g.NewtonRoot(lo + 5);
+    if (!(root >= lo && root <= lo + 10)) return NAN;
+    const int j = std::clamp(static_cast<int>((root - lo) / static_cast<double>(Step)), 0, Steps - 1);
+    const long double below = a + j * Step, above = a + (j + 1) * Step;
+    if (j > 0 && g.Sign(below) != 1) return NAN;
+    if (j + 1 < Steps && g.Sign(above) != -1) return NAN;
+    return below;
+}
 
 long double PlacidusSolve(long double X0, long double RAMC, long double F, long double A) {
     const SemiArcEquation g(RAMC, F, A);
@@ -197,6 +238,10 @@ long double PlacidusSolve(long double X0, long double RAMC, long double F, long 
         const long double next = x + s;
         const int g2 = next == farEnd ? gFarEnd : g.Sign(next);
         p = g1 * g2;
+        if (p < 0 && s == 10 && X0 == 0 && g1 == 1) {
+            const long double found = StepOfSignChange(g, x);
+            if (!std::isnan(found)) return found;
+        }
         if (p < 0) {
             farEnd = next;
             gFarEnd = g2;
