@@ -18,9 +18,18 @@ std::int32_t FloorInt(double X) {
     return whole;
 }
 
+namespace {
+
+// X - FloorInt(X) as a Double: in [0, 1], where 1 comes only from a tiny
+// negative X whose 1 - epsilon rounds up.
+double WholeFraction(double X) {
+    return static_cast<double>(X - static_cast<long double>(FloorInt(X)));
+}
+
+}  // namespace
+
 double FracPos(double X) {
-    double result = static_cast<double>(X - static_cast<long double>(FloorInt(X)));
-    // A tiny negative X leaves 1 - epsilon, which rounds to 1.0 as a Double.
+    double result = WholeFraction(X);
     return result >= 1.0 ? 0.0 : result;
 }
 
@@ -29,8 +38,9 @@ double NormMod(std::uint16_t N, double X) {
     std::int32_t whole = FloorInt(X);
     std::int32_t r = whole % N;  // toward zero, so -N < r <= 0 for X < 0
     if (X < 0 && r != 0) r += N;
-    double result = static_cast<double>(r + static_cast<long double>(FracPos(X)));
-    // r = N - 1 with a fraction just below 1 can round up to N.
+    // The fraction is taken unfolded: a tiny negative X is N - epsilon, which
+    // rounds to N and so to 0, never to r = N - 1 alone.
+    double result = static_cast<double>(r + static_cast<long double>(WholeFraction(X)));
     return result >= N ? 0.0 : result;
 }
 

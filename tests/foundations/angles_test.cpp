@@ -24,11 +24,15 @@ TEST(Angles, NormModReducesIntoRange) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NormMod(c.n, c.x), c.result) << c.n << " " << c.x;
 }
 
-TEST(Angles, NormModStaysBelowItsModulus) {
-    // 1 - tiny rounds to 1.0 as a Double; the reduction still stays in [0, N).
-    EXPECT_LT(NormMod(360, -1e-20), 360.0);
-    EXPECT_GE(NormMod(360, -1e-20), 0.0);
-    EXPECT_LT(FracPos(-1e-20), 1.0);
+TEST(Angles, TinyNegativeValuesReduceToZero) {
+    // 1 - tiny rounds to 1.0 as a Double; the reduction stays in [0, N) and
+    // lands on 0, the value just below N, never a whole unit short of it.
+    for (double x : {-1e-17, -1e-20, -1e-300}) {
+        EXPECT_EQ(NormMod(360, x), 0.0) << x;
+        EXPECT_EQ(NormMod(24, x), 0.0) << x;
+        EXPECT_LT(FracPos(x), 1.0) << x;
+    }
+    EXPECT_DOUBLE_EQ(NormMod(360, -1e-10), 360.0 - 1e-10);
 }
 
 TEST(Angles, NormModIsCongruentAndInRange) {
