@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/server_process.h"
+
 namespace natal::robustness {
 
 class HostLauncher {
@@ -21,7 +23,8 @@ public:
 
     std::filesystem::path folder, data, pictures, state;
     unsigned port = 0;
-    pid_t pid = -1;
+    // The running server's process id, or -1.
+    pid_t pid() const { return server_.pid; }
 
     // Starts the server with these options besides the folders; false when it
     // did not print its address within a few seconds.
@@ -32,6 +35,7 @@ public:
     std::string Log() const;
 
 private:
+    test_support::ServerProcess server_;
     int log_number_ = 0;
 };
 

@@ -23,7 +23,7 @@ load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::
     config.visitors = visitors;
     config.duration = duration;
     config.max_roads_per_visitor = 2000;
-    config.host_pid = host.pid;
+    config.host_pid = host.pid();
     config.request_wait = 20s;
     return config;
 }
@@ -70,7 +70,7 @@ TEST(Load, SessionsLeftToExpireReturnDescriptorsAndMemory) {
     load::FloodConfig config;
     config.target.port = host.port;
     config.sessions = 2000;
-    config.host_pid = host.pid;
+    config.host_pid = host.pid();
     config.wait = 40s;  // time-out 2 s and a sweep every 15 s
     config.rss_slack = 0.25;
     load::FloodReport report = load::RunSessionFlood(config);

@@ -6,7 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace natal::test_support {
+
+namespace {
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+}  // namespace
 
 void ServerProcess::Kill() {
     if (pid > 0) {
@@ -46,12 +54,28 @@ int ServerProcess::Stop() {
     return Wait();
 }
 
+int ServerProcess::Stop(int signal_number, std::chrono::milliseconds limit) {
+    if (pid <= 0) return -1;
+    kill(pid, signal_number);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            pid = -1;
+            return ExitCode(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Kill();
+    return -1;
+}
+
 int ServerProcess::Wait() {
     if (pid <= 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return ExitCode(status);
 }
 
 }  // namespace natal::test_support

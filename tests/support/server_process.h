@@ -24,6 +24,9 @@ public:
                       std::chrono::milliseconds wait);
     // SIGTERM, then Wait().
     int Stop();
+    // Sends the signal and waits at most `limit` for the end: the exit status,
+    // 128 + the signal, or -1 when it did not end in time (it is then killed).
+    int Stop(int signal_number, std::chrono::milliseconds limit);
     // Waits for the server to end: its exit status, or 128 + the signal
     // (-1 when none was started).
     int Wait();
