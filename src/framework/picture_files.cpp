@@ -6,30 +6,6 @@
 #include <unistd.h>
 
 namespace natal::framework {
-namespace {
-
-// Reads 1..max_digits digits from the front of `text`.
-bool TakeDigits(std::string_view& text, std::size_t max_digits) {
-    std::size_t count = 0;
-    while (count < text.size() && count <= max_digits && text[count] >= '0' && text[count] <= '9')
-        ++count;
-    if (count == 0 || count > max_digits) return false;
-    text.remove_prefix(count);
-    return true;
-}
-
-bool TakeText(std::string_view& text, std::string_view part) {
-    if (text.substr(0, part.size()) != part) return false;
-    text.remove_prefix(part.size());
-    return true;
-}
-
-}  // namespace
-
-bool IsPictureName(std::string_view name) {
-    return TakeDigits(name, 2) && TakeText(name, "_") && TakeDigits(name, 2) &&
-           TakeText(name, "_nat_ch_") && TakeDigits(name, 4) && (name == ".gif" || name == ".jpg");
-}
 
 bool IsPartialPictureName(std::string_view name) {
     return name.size() == 15 && name.substr(0, 9) == ".picture-";

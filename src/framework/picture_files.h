@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace natal::framework {
+#include "framework/picture_name.h"
 
-// True for a name such as "10_1_nat_ch_4711.gif" (1 or 2 digits, 1 or 2
-// digits, 1 to 4 digits; ".gif" or ".jpg").
-bool IsPictureName(std::string_view name);
+namespace natal::framework {
 
 // The picture writer's temporary files: ".picture-" and six more characters.
 // One is left behind only when the server stopped while it wrote a picture.

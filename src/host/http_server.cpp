@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/picture_names.h"
+#include "framework/picture_name.h"
 
 namespace natal::host {
 
@@ -363,7 +363,7 @@ int HttpServer::ServePicture(void* connection, RequestContext& request) {
     if (request.method != "GET" && request.method != "HEAD")
         return QueueText(connection, request, 405, "Method not allowed");
     std::string name = request.path.substr(picture_path_.size());
-    if (!IsServedPictureName(name)) return QueueText(connection, request, 404, "Not found");
+    if (!framework::IsPictureName(name)) return QueueText(connection, request, 404, "Not found");
     int folder = open(options_.picture_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return QueueText(connection, request, 404, "Not found");
     int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
