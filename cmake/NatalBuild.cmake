@@ -38,13 +38,14 @@ function(natal_library)
   target_link_libraries(natal_${ARG_NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# natal_add_test(NAME name SOURCES files... [LIBS targets...] [LABELS labels...])
+# natal_add_test(NAME name SOURCES files... [LIBS targets...] [LABELS labels...] [SERIAL])
 # A GoogleTest program; every test in it is registered with CTest.
 # Label "unit" marks tests that also run under the address and undefined-behaviour
 # sanitizers; "tsan" marks tests that also run under the thread sanitizer; "e2e"
-# marks tests that start the real host or a browser.
+# marks tests that start the real host or a browser. SERIAL runs each test of
+# the program alone (timing under load must not depend on what else runs).
 function(natal_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
@@ -57,9 +58,13 @@ function(natal_add_test)
   # ("unit_tsan"); ctest -L takes a regular expression, so -L unit and -L tsan
   # both select it.
   list(JOIN ARG_LABELS "_" label)
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${label}"
+    PROPERTIES LABELS "${label}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
   if("tsan" IN_LIST ARG_LABELS)
     if(NOT TARGET natal_tsan_tests)
