@@ -90,6 +90,18 @@ function(natal_add_fuzzer)
   add_dependencies(natal_fuzzers fuzz_${ARG_NAME})
 endfunction()
 
+# natal_add_folder_fuzzers(LIBS targets...)
+# One fuzz target for every fuzz_NAME.cpp of the calling folder, named NAME.
+function(natal_add_folder_fuzzers)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_*.cpp)
+  foreach(src IN LISTS fuzz_sources)
+    get_filename_component(name ${src} NAME_WE)
+    string(REGEX REPLACE "^fuzz_" "" name ${name})
+    natal_add_fuzzer(NAME ${name} SOURCES ${src} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
+
 # natal_add_benchmark(NAME name SOURCES files... [LIBS targets...])
 function(natal_add_benchmark)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
