@@ -52,7 +52,7 @@ double ReadLocalTime(const TIWEdit& Time, const TIWComboBox& HalfDay) {
 }
 
 void TformMain::IWButton1Click() {
-    std::lock_guard lock(PageCalcLock);
+    std::unique_lock lock(PageCalcLock);
     AyanamsaIndex = IWComboBox18.ItemIndex;
     AspList->Clear();
 
@@ -95,10 +95,7 @@ void TformMain::IWButton1Click() {
     CoordType = IWComboBox6.ItemIndex;
     FindPageAspects();
 
-    const TBitmap bitmap = DrawPagePicture(size);
-    const std::string name = SavePicture(bitmap, Installation.PictureDir, TPictureKind::Gif);
-    IWImageFile1.URL = Installation.PictureUrl + name;
-    IWImageFile1.Invalidate();
+    TPagePicture picture = DrawAndNamePicture(size, TPictureKind::Gif);
 
     IWImageFile1.Visible = true;
     IWRectangle1.Visible = true;
@@ -111,6 +108,9 @@ void TformMain::IWButton1Click() {
     IWGrid1.Visible = true;
     IWGrid2.Visible = true;
     FillGrids();
+    lock.unlock();
+
+    ShowPicture(picture);
 }
 
 int TformMain::PictureSize() const {

@@ -18,6 +18,7 @@
 #include "framework/app_form.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "web/temp_name.h"
 
 namespace natal {
 
@@ -42,6 +43,13 @@ struct TCalcSettings {
     std::int32_t AyanamsaIndex = 0;
     TChartStyle ChartStyle{};
     TChartPalette ChartPalette{};
+};
+
+// A calculation's picture between the page lock and its file: the bitmap the
+// calculation drew, its own, and the name chosen for it.
+struct TPagePicture {
+    platform::Bitmap Bitmap;
+    TPictureName Name;
 };
 
 class TformMain : public framework::TIWAppForm {
@@ -117,6 +125,8 @@ public:
     void IWComboBox4Change();
     void DrawChartHeader(platform::Canvas& Canvas, const TRect& Rect);
     void FillGrids();
+    // The page's chart drawn into a white square bitmap with its header lines.
+    platform::Bitmap DrawPagePicture(int Size);
 
 private:
     void SetUpControls();
@@ -124,8 +134,11 @@ private:
     double OrbDegrees() const;
     // The aspects of the page's chart in its coordinate type (none for "Declination").
     void FindPageAspects();
-    // The page's chart drawn into a white square bitmap with its header lines.
-    platform::Bitmap DrawPagePicture(int Size);
+    // Under the page lock: the picture drawn and its name chosen.
+    TPagePicture DrawAndNamePicture(int Size, TPictureKind Kind);
+    // After the page lock: the picture encoded and written, and the page's
+    // picture pointed at it.
+    void ShowPicture(TPagePicture& Picture);
 };
 
 inline constexpr TCoordType DeclinationType = 3;

@@ -31,7 +31,7 @@ void TformMain::IWButton3Click() { ScanChart(-ChosenStep(IWComboBox9)); }
 
 void TformMain::ScanChart(double Step) {
     if (!CalcSettings) return;
-    std::lock_guard lock(PageCalcLock);
+    std::unique_lock lock(PageCalcLock);
     HouseSystem = CalcSettings->HouseSystem;
     Topocentric = CalcSettings->Topocentric;
     AyanamsaIndex = CalcSettings->AyanamsaIndex;
@@ -49,14 +49,14 @@ void TformMain::ScanChart(double Step) {
     CoordType = IWComboBox6.ItemIndex;
     FindPageAspects();
 
-    const TBitmap bitmap = DrawPagePicture(size);
-    const std::string name = SavePicture(bitmap, Installation.PictureDir, TPictureKind::Jpeg);
+    TPagePicture picture = DrawAndNamePicture(size, TPictureKind::Jpeg);
     ShortString line;
     FormatChartTime(chart.Header, tsDateMonNameTime, 1, line);
     IWRectangle1.Text = line;
-    IWImageFile1.URL = Installation.PictureUrl + name;
-    IWImageFile1.Invalidate();
     FillGrids();
+    lock.unlock();
+
+    ShowPicture(picture);
 }
 
 }  // namespace natal
