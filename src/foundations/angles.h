@@ -105,7 +105,11 @@ struct TReduced {
 inline TReduced ReduceToQuarter(long double x) {
     if (std::fabs(x) <= QuarterPi) return {x, 0};
     if (std::numeric_limits<long double>::digits != 64 || !(std::fabs(x) < FastReductionLimit)) return {x, -1};
+#ifdef NATAL_VALGRIND  // valgrind's long doubles have a 53-bit mantissa
+    const long double k = std::nearbyint(x * TwoOverPi);
+#else
     const long double k = (x * TwoOverPi + Rounder) - Rounder;
+#endif
     const long double r = ((x - k * HalfPiHigh) - k * HalfPiMiddle) - k * HalfPiLow;
     return {r, static_cast<int>(static_cast<long long>(static_cast<double>(k)) & 3)};
 }
@@ -238,7 +242,11 @@ inline long double ArcTanExt(long double x) {
     const long double a = std::fabs(x);
     if (std::numeric_limits<long double>::digits != 64 || !(a < 0x1p64L)) return std::atan(x);
     const bool inverted = a > 1;
+#ifdef NATAL_VALGRIND
+    const long double whole = std::nearbyint((inverted ? 1 / a : a) * 32);
+#else
     const long double whole = ((inverted ? 1 / a : a) * 32 + Rounder) - Rounder;
+#endif
     const long double c = whole / 32;
     const TArcTanEntry& e = ArcTanTable[static_cast<int>(static_cast<double>(whole))];
     const long double r = inverted ? e.CoHigh + (e.CoLow - ArcTanSeries((1 - c * a) / (a + c)))
