@@ -5,6 +5,8 @@
 #include "chart/new_moons.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "chart/degree_trig.h"
 #include "chart/sun_and_moon.h"
@@ -61,6 +63,95 @@ DiscView ViewAt(const TSunMoon& sm, double placeLat, double placeLon, double t) 
 }
 
 bool Shows(const DiscView& v) { return v.overlap && v.coverage >= EclipseThreshold; }
+
+// The test anywhere looks at one moment from a grid of places. What the
+// topocentric Moon and the view take from the moment and the two bodies alone
+// is worked out once for the grid, what a row of latitudes or a column of
+// longitudes shares once for it; each step is the one TopoParallax and ViewAt
+// take, with the same operands in the same order, so every place gets the
+// same bits as from them.
+long double SinDegL(long double x) { return std::sin(static_cast<long double>(DegToRad) * x); }
+long double CosDegL(long double x) { return std::cos(static_cast<long double>(DegToRad) * x); }
+
+// Sine and cosine of every latitude of a grid (the same for every moment).
+struct GridLatitudes {
+    std::vector<long double> Sin, Cos;
+};
+
+double GridLatitude(const EclipseGrid& grid, int b) { return -90.0 + 180.0 * b / (grid.B + 1); }
+
+const GridLatitudes& LatitudesOf(const EclipseGrid& grid) {
+    static const auto fill = [](const EclipseGrid& g) {
+        GridLatitudes rows;
+        for (int b = 0; b <= g.B; ++b) {
+            rows.Sin.push_back(SinDegL(GridLatitude(g, b)));
+            rows.Cos.push_back(CosDegL(GridLatitude(g, b)));
+        }
+        return rows;
+    };
+    static const GridLatitudes fine = fill(GridFor(95)), coarse = fill(GridFor(0));
+    return grid.n == GridFor(95).n ? fine : coarse;
+}
+
+class GridView {
+public:
+    GridView(const TSunMoon& Sm, double T) : sm_(Sm) {
+        sunDisc_ = 696000.0L * DegPerRad / (Sm.SunDist * AU);
+        moonDisc_ = 1738.0L * DegPerRad / (Sm.MoonDist * AU);
+        const long double parallax = CheckedDiv(0.00244277L, Sm.MoonDist);
+        s_ = SinD(static_cast<double>(parallax));
+        std::int32_t year, month, day;
+        double packedHour;
+        TToCalendar(T, year, month, day, hour_, packedHour);
+        const long double t = T;
+        siderealBase_ = 6.6460659L + 2400.051262L * t + 0.00002581L * t * t;
+        const double eps = Obliquity(T);
+        sinLon_ = SinDegL(Sm.MoonLon);
+        cosLon_ = CosDegL(Sm.MoonLon);
+        sinLat_ = SinDegL(Sm.MoonLat);
+        cosLat_ = CosDegL(Sm.MoonLat);
+        sinEps_ = SinDegL(eps);
+        cosEps_ = CosDegL(eps);
+        cosLonCosLat_ = cosLon_ * cosLat_;
+        sinLonCosLat_ = sinLon_ * cosLat_;
+    }
+
+    // The local sidereal angle of a column of longitudes.
+    void Column(double PlaceLon) {
+        const long double lst = siderealBase_ + PlaceLon / 15.0L + hour_;
+        const long double theta = NormMod(24, static_cast<double>(lst)) * 15.0L;
+        sinTheta_ = SinDegL(theta);
+        cosTheta_ = CosDegL(theta);
+    }
+
+    // ViewAt(sm, latitude, the column's longitude, T).
+    DiscView At(long double sinPhi, long double cosPhi) const {
+        const long double n = cosLonCosLat_ - s_ * cosPhi * cosTheta_;
+        const long double y = sinLonCosLat_ - s_ * (sinPhi * sinEps_ + cosPhi * cosEps_ * sinTheta_);
+        const double topoLon = NormMod(
+            360, static_cast<double>(ArcTan2Rad(static_cast<double>(y), static_cast<double>(n)) *
+                                     static_cast<long double>(RadToDeg)));
+        const long double z = CosDegL(topoLon) * (sinLat_ - s_ * (sinPhi * cosEps_ - cosPhi * sinEps_ * sinTheta_));
+        const double topoLat = static_cast<double>(std::atan(CheckedDiv(z, n)) * static_cast<long double>(RadToDeg));
+
+        const long double s = sunDisc_;
+        const long double c = CosD(std::fabs(topoLon - sm_.SunLon)) * CosD(std::fabs(topoLat - sm_.SunLat));
+        const long double d =
+            ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - c * c)), static_cast<double>(fabsl(c))) * DegPerRad;
+        const long double q = sqrtl(fabsl(s * s - d * d / 4));
+        const long double a = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
+        const long double coverage = 200 * (s * s * a - q * d / 2) / (PiExt * s * s);
+        return {s + moonDisc_ > d, static_cast<double>(coverage), static_cast<double>(d)};
+    }
+
+private:
+    const TSunMoon& sm_;
+    long double sunDisc_, moonDisc_, s_;
+    double hour_;
+    long double siderealBase_;
+    long double sinLon_, cosLon_, sinLat_, cosLat_, sinEps_, cosEps_, cosLonCosLat_, sinLonCosLat_;
+    long double sinTheta_ = 0, cosTheta_ = 0;
+};
 
 }  // namespace
 
@@ -158,11 +249,13 @@ bool IsSolarEclipse(double T, double PlaceLatitude, double PlaceLongitude) {
         return false;
     }
     const TSunMoon sm = SunAndMoonAt(T);
+    const GridLatitudes& latitudes = LatitudesOf(grid);
+    GridView view(sm, T);
     for (int a = 0; a <= grid.L; ++a) {
-        const double lon = EclipseGridLongitude(a);
+        view.Column(EclipseGridLongitude(a));
         for (int b = 0; b <= grid.B; ++b) {
-            const double lat = -90.0 + 180.0 * b / (grid.B + 1);
-            const DiscView v = ViewAt(sm, lat, lon, T);
+            const DiscView v = view.At(latitudes.Sin[static_cast<std::size_t>(b)],
+                                       latitudes.Cos[static_cast<std::size_t>(b)]);
             if (Shows(v)) return true;
             if (v.separation > 2.5) return false;
         }

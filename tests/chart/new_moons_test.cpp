@@ -10,6 +10,7 @@
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "foundations/spherical_astronomy.h"
 
 namespace natal {
 namespace {
@@ -52,6 +53,43 @@ TEST(NewMoons, EclipseGrid) {
     EXPECT_LE(EclipseGridLongitude(0), -170);
     EXPECT_GE(EclipseGridLongitude(n - 1), 170);
     for (int a = 1; a < n; ++a) EXPECT_NEAR(EclipseGridLongitude(a) - EclipseGridLongitude(a - 1), 360.0 / n, 1e-9);
+}
+
+// The test anywhere place by place, each through TopoParallax, as the search
+// once ran it: the grid's shared values must not change a single answer.
+bool EclipseAnywherePlaceByPlace(double T) {
+    const TSunMoon sm = SunAndMoonAt(T);
+    constexpr long double DegPerRad = 57.29577951308232L, AU = 149597870.0L;
+    for (int a = 0; a < EclipseGridLongitudes(); ++a) {
+        for (int b = 0; b <= 70; ++b) {
+            double topoLon, topoLat;
+            TopoParallax(sm.MoonLon, sm.MoonLat, -90.0 + 180.0 * b / 71, EclipseGridLongitude(a), T, sm.MoonDist,
+                         topoLon, topoLat);
+            const long double s = 696000.0L * DegPerRad / (sm.SunDist * AU);
+            const long double m = 1738.0L * DegPerRad / (sm.MoonDist * AU);
+            const long double c = CosD(std::fabs(topoLon - sm.SunLon)) * CosD(std::fabs(topoLat - sm.SunLat));
+            const long double d = ArcTan2Rad(static_cast<double>(std::sqrt(1 - c * c)),
+                                             static_cast<double>(std::fabs(c))) * DegPerRad;
+            const long double q = std::sqrt(std::fabs(s * s - d * d / 4));
+            const long double arc = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
+            const long double coverage = 200 * (s * s * arc - q * d / 2) / (PiExt * s * s);
+            if (s + m > d && static_cast<double>(coverage) >= EclipseThreshold) return true;
+            if (static_cast<double>(d) > 2.5) return false;
+        }
+    }
+    return false;
+}
+
+TEST(NewMoons, EclipseTestAnywhereAnswersAsPlaceByPlace) {
+    int eclipses = 0;
+    const double start = CalendarToT(1995, 1, 1, 0.0);
+    for (int j = 0; j < 120; ++j) {
+        const double estimate = NewMoonTime(j, start);
+        const bool shown = IsSolarEclipse(estimate, 0, 0);
+        EXPECT_EQ(shown, EclipseAnywherePlaceByPlace(estimate)) << "lunation " << j;
+        eclipses += shown ? 1 : 0;
+    }
+    EXPECT_GE(eclipses, 15) << "about two solar eclipses a year";
 }
 
 TEST(NewMoons, EclipseSeenOnlyInTheWest) {
