@@ -1,5 +1,6 @@
 #include "foundations/ayanamsa.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -35,14 +36,16 @@ double Ayanamsa(double T) {
                                 std::to_string(AyanamsaCount - 1));
     }
     const auto column = static_cast<std::size_t>(AyanamsaIndex);
-    // The first interval whose ends bracket T (either end included) wins.
-    for (std::size_t i = 0; i + 1 < AyanamsaTable.size(); ++i) {
-        const TAyanamsaRow& lo = AyanamsaTable[i];
-        const TAyanamsaRow& hi = AyanamsaTable[i + 1];
-        const long double t = T;
-        if ((t - lo.T) * (t - hi.T) <= 0.0L) {
-            return static_cast<double>(Interp(lo.Values[column], hi.Values[column], lo.T, hi.T, t));
-        }
+    // The first interval whose ends bracket T (either end included) wins. The
+    // rows rise in T, so that is the interval ending at the first row not below
+    // T (the first interval for T at the first row).
+    const long double t = T;
+    if (t >= AyanamsaTable.front().T && t <= AyanamsaTable.back().T) {
+        const auto first = std::lower_bound(AyanamsaTable.begin() + 1, AyanamsaTable.end(), t,
+                                            [](const TAyanamsaRow& row, long double x) { return row.T < x; });
+        const TAyanamsaRow& hi = *first;
+        const TAyanamsaRow& lo = *(first - 1);
+        return static_cast<double>(Interp(lo.Values[column], hi.Values[column], lo.T, hi.T, t));
     }
     if (T < AyanamsaTable.front().T) return AyanamsaTable.front().Values[column];
     return AyanamsaTable.back().Values[column];
