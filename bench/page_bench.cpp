@@ -1,9 +1,13 @@
 // "Calculate!" of the page with the "All" set of points at 600 x 600:
 // through Application::handle (post parsing, computation, aspects, drawing,
-// GIF, tables, rendering), and the handler alone, which runs entirely under
-// PageCalcLock and so bounds the charts per second of the whole system.
+// GIF, tables, rendering), and the handler alone. Both report beside their
+// time the part of it under PageCalcLock (lock_ms, and lock_share of the
+// whole): the serial part, which bounds the charts per second of the whole
+// system at 1 / lock_ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -15,6 +19,7 @@
 #include "web/installation.h"
 #include "web/library_main.h"
 #include "web/main_form.h"
+#include "web/page_calc_lock.h"
 
 namespace {
 
@@ -55,6 +60,34 @@ framework::Request MakeRequest(const std::string& method, const std::string& pat
     return request;
 }
 
+// Time under PageCalcLock while the benchmark's timer ran, per iteration.
+class LockTime {
+public:
+    void Pause() { held_ += PageCalcLock.HeldNanoseconds() - since_; }
+    void Resume() { since_ = PageCalcLock.HeldNanoseconds(); }
+    void Report(benchmark::State& state, double wallNanoseconds) const {
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["lock_ms"] = static_cast<double>(held_) / iterations / 1e6;
+        state.counters["lock_share"] = static_cast<double>(held_) / wallNanoseconds;
+    }
+
+private:
+    std::uint64_t since_ = PageCalcLock.HeldNanoseconds();
+    std::uint64_t held_ = 0;
+};
+
+// Wall time while the timer ran, for the share.
+class WallTime {
+public:
+    void Pause() { total_ += std::chrono::steady_clock::now() - since_; }
+    void Resume() { since_ = std::chrono::steady_clock::now(); }
+    double Nanoseconds() const { return std::chrono::duration<double, std::nano>(total_).count(); }
+
+private:
+    std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration total_{};
+};
+
 std::string ActionOf(const std::string& html) {
     std::smatch match;
     std::regex_search(html, match, std::regex(std::string("action=\"") + kScript + "([^\"]*)\""));
@@ -69,20 +102,29 @@ void BM_CalculateThroughHandle(benchmark::State& state) {
     framework::Response redirect = app->handle(MakeRequest("GET", ""));
     std::string session = redirect.Header("Location").substr(std::string(kScript).size());
     std::string action = ActionOf(app->handle(MakeRequest("GET", session)).body);
+    LockTime lock;
+    WallTime wall;
     for (auto _ : state) {
         framework::Response response = app->handle(MakeRequest("POST", action, kCalculate));
         state.PauseTiming();
+        lock.Pause();
+        wall.Pause();
         if (response.status != 200 || response.body.find(".gif") == std::string::npos)
             state.SkipWithError("the calculation did not show its picture");
         action = ActionOf(response.body);
         folder.ClearPictures();
+        wall.Resume();
+        lock.Resume();
         state.ResumeTiming();
     }
+    lock.Report(state, wall.Nanoseconds());
     app->shutdown();
 }
 BENCHMARK(BM_CalculateThroughHandle)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_CalculateHandlerUnderLock(benchmark::State& state) {
+// The handler alone: settings, computation, drawing and tables under the
+// lock, then the GIF encoded and written after it.
+void BM_CalculateHandler(benchmark::State& state) {
     BenchFolder folder;
     TformMain page;
     page.IWAppFormCreate();
@@ -99,15 +141,22 @@ void BM_CalculateHandlerUnderLock(benchmark::State& state) {
     page.IWComboBox14.ItemIndex = 0;
     page.IWComboBox15.ItemIndex = 4;
     page.IWComboBox5.ItemIndex = 1;
+    LockTime lock;
+    WallTime wall;
     for (auto _ : state) {
         page.IWButton1Click();
         state.PauseTiming();
+        lock.Pause();
+        wall.Pause();
         folder.ClearPictures();
+        wall.Resume();
+        lock.Resume();
         state.ResumeTiming();
     }
+    lock.Report(state, wall.Nanoseconds());
     page.IWAppFormDestroy();
 }
-BENCHMARK(BM_CalculateHandlerUnderLock)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CalculateHandler)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The computation part of the handler: the chart with the "All" set, and its aspects.
 void BM_ComputationOfTheCalculation(benchmark::State& state) {

@@ -5,13 +5,17 @@
 # the session-address guesser. Prints every report; nothing here runs forever.
 #
 #   bench/load/run_figures.sh [BUILD_DIR]      (default build/main)
+#
+# VISITORS="32 64" chooses the road runs, ROAD_ONLY=1 stops after them, and
+# LOAD=path takes another build's load driver (to compare two builds of the
+# server with one driver).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build/main}
 seconds=${SECONDS_PER_RUN:-60}
 httpd=$build/src/host/natal-httpd
 library=$build/src/web/liborva_natal_chart.so
-load=$build/bench/natal-load
+load=${LOAD:-$build/bench/natal-load}
 work=$(mktemp -d /tmp/natal-figures.XXXXXX)
 host_pid=
 cleanup() { [[ -n $host_pid ]] && kill -TERM "$host_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"; }
@@ -43,7 +47,7 @@ echo "started: host RSS $(rss) KiB, $(fds) descriptors"
 "$load" road --port 18181 --visitors 32 --seconds 10 --host-pid "$host_pid" --remove-pictures-from "$work/pictures" | head -1
 settle
 echo "post-warm-up: host RSS $(rss) KiB"
-for visitors in 1 8 32 64; do
+for visitors in ${VISITORS:-1 8 32 64}; do
   echo "-- $visitors visitors, $seconds s"
   rm -f "$work"/pictures/*
   "$load" road --port 18181 --visitors "$visitors" --seconds "$seconds" --host-pid "$host_pid" \
@@ -51,6 +55,7 @@ for visitors in 1 8 32 64; do
   settle
 done
 stop_host
+[[ -n ${ROAD_ONLY:-} ]] && exit 0
 
 echo "== 10000 sessions left to expire"
 start_host 18182 --session-timeout 20 --session-limit 10000 --per-address-limit 256

@@ -82,6 +82,15 @@ double MidPoint(double A, double B) {
 }
 
 std::uint8_t SignOf(double Lon) {
+    // A reduced longitude: the whole number of 30s in it, from a product
+    // within a unit of it set right by exact multiples; the extended quotient
+    // below, truncated, comes to the same for every Lon >= 0.
+    if (Lon >= 0 && Lon < 360) {
+        int whole = static_cast<int>(Lon * (1.0 / 30));
+        if (30.0 * whole > Lon) --whole;
+        else if (30.0 * (whole + 1) <= Lon) ++whole;
+        return static_cast<std::uint8_t>(whole + 1);
+    }
     std::int64_t sign = Trunc(Lon / 30.0L) + 1;
     // 360 up to 390 gives 1 as the Part's rule; longitudes that were not
     // reduced still give their sign in 1..12.

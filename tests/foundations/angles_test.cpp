@@ -84,6 +84,36 @@ TEST(Angles, ArcsAndMidpoints) {
     EXPECT_DOUBLE_EQ(MidPoint(10, 350), 0);
 }
 
+// The short ways of SignOf and NormMod for values from 0 up give what the
+// extended arithmetic gives, at every boundary and near it.
+TEST(Angles, ShortWaysGiveTheExtendedResults) {
+    auto extendedSign = [](double lon) {
+        return static_cast<int>(static_cast<long long>(std::trunc(lon / 30.0L)) % 12 + 1);
+    };
+    auto extendedNormMod = [](int n, double x) {
+        const long double whole = std::floor(static_cast<long double>(x));
+        const double fraction = static_cast<double>(x - whole);
+        const double r = static_cast<double>(static_cast<long long>(whole) % n + static_cast<long double>(fraction));
+        return r >= n ? 0.0 : r;
+    };
+    std::vector<double> values;
+    for (int k = 0; k <= 12; ++k) {
+        double up = 30.0 * k, down = 30.0 * k;
+        for (int ulp = 0; ulp < 4; ++ulp) {
+            values.push_back(up);
+            values.push_back(down);
+            up = std::nextafter(up, 1e9);
+            down = std::nextafter(down, -1.0);
+        }
+    }
+    for (double x : {1e-300, 0.1, 359.99999999999994, 719.9999999999999, 1e9 + 0.25, 2147483647.75}) values.push_back(x);
+    for (double x : values) {
+        if (x < 360) EXPECT_EQ(SignOf(x), extendedSign(x)) << std::hexfloat << x;
+        for (int n : {24, 360, 1000})
+            EXPECT_EQ(NormMod(static_cast<std::uint16_t>(n), x), extendedNormMod(n, x)) << n << " " << std::hexfloat << x;
+    }
+}
+
 TEST(Angles, SignsAndCycles) {
     struct Case { double lon; int sign; };
     const Case cases[] = {{359.99, 12}, {360, 1}, {0, 1}, {29.999, 1}, {30, 2}, {389.9, 1}, {72.5761, 3}};
