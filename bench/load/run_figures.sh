@@ -8,7 +8,7 @@
 #
 # VISITORS="32 64" chooses the road runs, ROAD_ONLY=1 stops after them, and
 # LOAD=path takes another build's load driver (to compare two builds of the
-# server with one driver).
+# server with one driver), PORT=N moves the ports (N, N+1 .. N+3; default 18181).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build/main}
@@ -18,6 +18,7 @@ library=$build/src/web/liborva_natal_chart.so
 load=${LOAD:-$build/bench/natal-load}
 work=$(mktemp -d /tmp/natal-figures.XXXXXX)
 host_pid=
+port=${PORT:-18181}
 cleanup() { [[ -n $host_pid ]] && kill -TERM "$host_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -42,15 +43,15 @@ fds() { ls "/proc/$host_pid/fd" | wc -l; }
 settle() { sleep 30; echo "idle: host RSS $(rss) KiB, $(fds) descriptors"; }
 
 echo "== visitors on the whole road"
-start_host 18181 --session-timeout 10 --session-limit 20000 --per-address-limit 256
+start_host "$port" --session-timeout 10 --session-limit 20000 --per-address-limit 256
 echo "started: host RSS $(rss) KiB, $(fds) descriptors"
-"$load" road --port 18181 --visitors 32 --seconds 10 --host-pid "$host_pid" --remove-pictures-from "$work/pictures" | head -1
+"$load" road --port "$port" --visitors 32 --seconds 10 --host-pid "$host_pid" --remove-pictures-from "$work/pictures" | head -1
 settle
 echo "post-warm-up: host RSS $(rss) KiB"
 for visitors in ${VISITORS:-1 8 32 64}; do
   echo "-- $visitors visitors, $seconds s"
   rm -f "$work"/pictures/*
-  "$load" road --port 18181 --visitors "$visitors" --seconds "$seconds" --host-pid "$host_pid" \
+  "$load" road --port "$port" --visitors "$visitors" --seconds "$seconds" --host-pid "$host_pid" \
     --remove-pictures-from "$work/pictures"
   settle
 done
@@ -58,18 +59,18 @@ stop_host
 [[ -n ${ROAD_ONLY:-} ]] && exit 0
 
 echo "== 10000 sessions left to expire"
-start_host 18182 --session-timeout 20 --session-limit 10000 --per-address-limit 256
-"$load" road --port 18182 --visitors 8 --seconds 5 --host-pid "$host_pid" | head -1
+start_host $((port + 1)) --session-timeout 20 --session-limit 10000 --per-address-limit 256
+"$load" road --port $((port + 1)) --visitors 8 --seconds 5 --host-pid "$host_pid" | head -1
 sleep 40
-"$load" sessions --port 18182 --count 10000 --wait 180 --host-pid "$host_pid" || true
+"$load" sessions --port $((port + 1)) --count 10000 --wait 180 --host-pid "$host_pid" || true
 stop_host
 
 echo "== post fuzzer"
-start_host 18183
-"$load" postfuzz --port 18183 --posts "${FUZZ_POSTS:-50000}" --seconds 600 || true
+start_host $((port + 2))
+"$load" postfuzz --port $((port + 2)) --posts "${FUZZ_POSTS:-50000}" --seconds 600 || true
 stop_host
 
 echo "== session-address guesser"
-start_host 18184 --instance 2a
-"$load" guess --port 18184 --tries "${GUESS_TRIES:-1000000}" --seconds 900 || true
+start_host $((port + 3)) --instance 2a
+"$load" guess --port $((port + 3)) --tries "${GUESS_TRIES:-1000000}" --seconds 900 || true
 stop_host

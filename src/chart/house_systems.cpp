@@ -4,9 +4,12 @@
 #include "chart/house_systems.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "chart/degree_trig.h"
+#include "ephemeris/last_value.h"
 #include "chart/polar_dialog.h"
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
@@ -27,6 +30,8 @@ constexpr double PolarLimit = 66.0;
 long double Sin(long double x) { return SinDegExt(static_cast<double>(x)); }
 long double Cos(long double x) { return CosDegExt(static_cast<double>(x)); }
 long double TanRatio(long double x) { return Sin(x) / Cos(x); }
+// Both at once, the same values as Sin and Cos.
+void SinCos(long double x, long double& S, long double& C) { SinCosDegExt(static_cast<double>(x), S, C); }
 
 // ArcTan2Rad in degrees, [0, 360).
 long double ArcTan2(long double Y, long double X) {
@@ -69,13 +74,18 @@ void TopocentricHouses(const THouseFrame& f, THouseCusps& c) {
 }
 
 void Placidus(const THouseFrame& f, THouseCusps& c) {
-    const long double A = Sin(f.Phi) * Sin(f.Eps) / (Cos(f.Phi) * Cos(f.Eps));
+    long double sinPhi, cosPhi, sinEps, cosEps;
+    SinCos(f.Phi, sinPhi, cosPhi);
+    SinCos(f.Eps, sinEps, cosEps);
+    const long double A = sinPhi * sinEps / (cosPhi * cosEps);
     for (int k = 7; k <= 12; ++k) {
         const long double F = (k - 10) / 3.0L;
         // The MC (F = 0) does not depend on the semi-arc.
         const long double x = (k == 10) ? 0.0L : PlacidusSolve(0, f.RAMC, F, A);
         const long double H = F * x + f.RAMC;
-        c[k] = static_cast<double>(ArcTan2(Sin(H), Cos(f.Eps) * Cos(H)));
+        long double sinH, cosH;
+        SinCos(H, sinH, cosH);
+        c[k] = static_cast<double>(ArcTan2(sinH, cosEps * cosH));
     }
     for (int k = 7; k <= 12; ++k) c[k - 6] = c[k] + 180.0;
 }
@@ -190,7 +200,10 @@ public:
             const double slope = (Ad_ * Fd_ * std::cos(a) - std::sin(b)) * DegToRad;
             const double step = value / slope;
             x -= step;
-            if (std::fabs(step) < 1e-10) return x;
+            // Newton's error after a step below 1e-7 is of the order of its
+            // square; the root only picks the step of the grid, which the
+            // signs at its ends then confirm.
+            if (std::fabs(step) < 1e-7) return x;
         }
         return std::nan("");
     }
@@ -325,7 +338,11 @@ void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Lo
     THouseFrame f;
     f.RAMC = 15.0L * LocalSiderealTime(T, 0) + Longitude;
     f.Eps = Obliquity(T);
-    f.Phi = atanl(tanl(Latitude * RadPerDeg)) / RadPerDeg;
+    // The same place in both runs of a chart: its latitude as arctan(tan) once.
+    // (Keyed by its bits: -0 and 0 give zeros of their own signs.)
+    thread_local TLastValue<std::uint64_t, long double> phi;
+    f.Phi = phi.Get(std::bit_cast<std::uint64_t>(Latitude),
+                    [Latitude] { return atanl(tanl(Latitude * RadPerDeg)) / RadPerDeg; });
     f.SunLon = Chart.GeoLon[0];
     const int S = EffectiveHouseSystem(HouseSystem, Chart.Header.Latitude, f.Phi, f.Eps);
     // "30-EP" and "1 DAY - 12 EP" take the chart's moment T, so that the run

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "chart/degree_trig.h"
 #include "chart/reduce_degrees.h"
@@ -21,19 +22,6 @@ constexpr long double DegPerRad = 180.0L / Pi;
 
 long double Sin(long double x) { return SinDegExt(x); }
 long double Cos(long double x) { return CosDegExt(x); }
-
-// The places for roots, the first free one taking each new root.
-struct MundoRoots {
-    std::array<double, 4> Places{NoValue, NoValue, NoValue, NoValue};
-    void AddMundoRoot(double P) {
-        for (auto& r : Places) {
-            if (r == NoValue) {
-                r = P;
-                return;
-            }
-        }
-    }
-};
 
 double CircumpolarPosition(long double RAMC, long double alpha, long double delta, long double phi,
                            long double A, bool Above) {
@@ -85,62 +73,162 @@ double SolveMundoInterval(const TMundoEquation& g, long double L, long double R,
     return Reduce360(static_cast<double>(d - 90));
 }
 
+namespace {
+
+// The sine and cosine of the place's latitude, the same for every body.
+struct MundoPlace {
+    long double phi, sinPhi, cosPhi;
+    explicit MundoPlace(double Latitude) : phi(Latitude) { SinCosDegExt(phi, sinPhi, cosPhi); }
+};
+
+// One body's search for the first root of its equation over its
+// sub-intervals, SolveMundoInterval on each in turn, advanced one value of the
+// equation at a time: the searches of the ten bodies are independent chains
+// of slow operations, and taking a step of each in turn lets the processor
+// work on several at once. Every value is the one the search alone takes.
+class MundoSearch {
+public:
+    MundoSearch(double RAMC, double RA, double Decl, const MundoPlace& place) {
+        const long double phi = place.phi, delta = Decl;
+        const long double H = static_cast<long double>(RAMC) - RA;
+        const long double sinPhi = place.sinPhi, cosPhi = place.cosPhi;
+        long double sinDelta, cosDelta;
+        SinCosDegExt(delta, sinDelta, cosDelta);
+        const bool Above = cosPhi * Cos(H) * cosDelta + sinPhi * sinDelta > 0;
+        const long double A = (sinPhi * sinDelta / cosPhi) / cosDelta;
+        if (A > static_cast<long double>(HalfPi) || A < -static_cast<long double>(HalfPi)) {
+            Finish(CircumpolarPosition(RAMC, RA, delta, phi, A, Above));
+            return;
+        }
+
+        long double K1, K2, U, V;
+        if (Above) {
+            K1 = 0, K2 = A / 90, U = -90, V = 90;
+        } else {
+            K1 = 2 * A, K2 = -A / 90, U = 90, V = 270;
+        }
+        g_ = TMundoEquation{H, K1, K2};
+        const long double W = ArcCosR(static_cast<double>(-K2 * 180 / Pi)) * DegPerRad;
+        long double C1 = W - H + 360.0L * FloorInt(static_cast<double>((H + V) / 360 - W / 360));
+        long double C2 = -H - W + 360.0L * FloorInt(static_cast<double>((H + V) / 360 + W / 360));
+        bool has1 = U < C1 && C1 <= V, has2 = U < C2 && C2 <= V;
+        if (!has1 && has2) {
+            C1 = C2;
+            has1 = true;
+            has2 = false;
+        }
+        if (has1 && has2 && C1 > C2) std::swap(C1, C2);
+        // The ends of the sub-intervals: U..V, U..C1..V or U..C1..C2..V.
+        ends_[0] = U;
+        if (!has1) {
+            ends_[1] = V;
+            intervals_ = 1;
+        } else if (!has2) {
+            ends_[1] = C1;
+            ends_[2] = V;
+            intervals_ = 2;
+        } else {
+            ends_[1] = C1;
+            ends_[2] = C2;
+            ends_[3] = V;
+            intervals_ = 3;
+        }
+        BeginInterval();
+    }
+
+    bool Done() const { return phase_ == Phase::Done; }
+    // The first root as a mundane position, or NoValue.
+    double Position() const { return position_; }
+
+    // One value of the equation and what follows from it.
+    void Step() {
+        switch (phase_) {
+            case Phase::LeftEnd:
+                gL_ = g_(L_);
+                phase_ = Phase::RightEnd;
+                return;
+            case Phase::RightEnd:
+                gR_ = g_(R_);
+                if (gL_ * gR_ >= 0) {
+                    NextInterval();
+                    return;
+                }
+                d_ = L_;
+                steps_ = 0;
+                phase_ = Phase::Iterate;
+                if (steps_ >= MundoMaxSteps) Finish(Reduce360(static_cast<double>(d_ - 90)));
+                return;
+            case Phase::Iterate: {
+                d_ = (L_ * gR_ - R_ * gL_) / (gR_ - gL_);
+                const long double gd = g_(d_);
+                if (gL_ * gd > 0) {
+                    L_ = d_;
+                    gL_ = gd;
+                } else {
+                    R_ = d_;
+                    gR_ = gd;
+                }
+                if (fabsl(gd) < 1e-10L || ++steps_ >= MundoMaxSteps) Finish(Reduce360(static_cast<double>(d_ - 90)));
+                return;
+            }
+            case Phase::Done: return;
+        }
+    }
+
+private:
+    enum class Phase { LeftEnd, RightEnd, Iterate, Done };
+
+    void BeginInterval() {
+        L_ = ends_[interval_];
+        R_ = ends_[interval_ + 1];
+        phase_ = Phase::LeftEnd;
+    }
+    void NextInterval() {
+        if (++interval_ < intervals_)
+            BeginInterval();
+        else
+            Finish(NoValue);
+    }
+    void Finish(double Position) {
+        position_ = Position;
+        phase_ = Phase::Done;
+    }
+
+    TMundoEquation g_{0, 0, 0};
+    std::array<long double, 4> ends_{};
+    int intervals_ = 0, interval_ = 0, steps_ = 0;
+    long double L_ = 0, R_ = 0, gL_ = 0, gR_ = 0, d_ = 0;
+    Phase phase_ = Phase::Done;
+    double position_ = NoValue;
+};
+
+}  // namespace
+
 double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
-    const long double phi = Latitude, delta = Decl;
-    const long double H = static_cast<long double>(RAMC) - RA;
-    long double sinPhi, cosPhi, sinDelta, cosDelta;
-    SinCosDegExt(phi, sinPhi, cosPhi);
-    SinCosDegExt(delta, sinDelta, cosDelta);
-    const bool Above = cosPhi * Cos(H) * cosDelta + sinPhi * sinDelta > 0;
-    const long double A = (sinPhi * sinDelta / cosPhi) / cosDelta;
-    if (A > static_cast<long double>(HalfPi) || A < -static_cast<long double>(HalfPi)) return CircumpolarPosition(RAMC, RA, delta, phi, A, Above);
-
-    long double K1, K2, U, V;
-    if (Above) {
-        K1 = 0, K2 = A / 90, U = -90, V = 90;
-    } else {
-        K1 = 2 * A, K2 = -A / 90, U = 90, V = 270;
-    }
-    const TMundoEquation g{H, K1, K2};
-    MundoRoots roots;
-    // Only the first root counts, so the sub-intervals after it are not searched.
-    auto solve = [&](long double L, long double R) {
-        if (roots.Places[0] != NoValue) return;
-        const double root = SolveMundoInterval(g, L, R);
-        if (root != NoValue) roots.AddMundoRoot(root);
-    };
-    const long double W = ArcCosR(static_cast<double>(-K2 * 180 / Pi)) * DegPerRad;
-    long double C1 = W - H + 360.0L * FloorInt(static_cast<double>((H + V) / 360 - W / 360));
-    long double C2 = -H - W + 360.0L * FloorInt(static_cast<double>((H + V) / 360 + W / 360));
-    bool has1 = U < C1 && C1 <= V, has2 = U < C2 && C2 <= V;
-    if (!has1 && has2) {
-        C1 = C2;
-        has1 = true;
-        has2 = false;
-    }
-    if (has1 && has2 && C1 > C2) std::swap(C1, C2);
-
-    if (!has1) {
-        solve(U, V);
-    } else if (!has2) {
-        solve(U, C1);
-        solve(C1, V);
-    } else {
-        solve(U, C1);
-        solve(C1, C2);
-        solve(C2, V);
-    }
-    return roots.Places[0];
+    MundoSearch search(RAMC, RA, Decl, MundoPlace(Latitude));
+    while (!search.Done()) search.Step();
+    return search.Position();
 }
 
 void CalcInMundo(const TChartHeader& Header, std::span<const double> RA, std::span<const double> Decl,
                  std::span<double> InMundo) {
     for (int i = 0; i < 10; ++i) InMundo[i] = NoValue;
     const double RAMC = 15 * LocalSiderealTime(ChartDateToT(Header), ChartLongitude(Header));
-    const double phi = ChartLatitude(Header);
+    const MundoPlace place(ChartLatitude(Header));
+    std::array<std::optional<MundoSearch>, 10> searches;
+    for (int i = 0; i < 10; ++i)
+        if (RA[i] != NoValue && Decl[i] != NoValue) searches[i].emplace(RAMC, RA[i], Decl[i], place);
+    for (bool busy = true; busy;) {
+        busy = false;
+        for (auto& search : searches)
+            if (search && !search->Done()) {
+                search->Step();
+                busy = true;
+            }
+    }
     for (int i = 0; i < 10; ++i) {
-        if (RA[i] == NoValue || Decl[i] == NoValue) continue;
-        const double P = MundoPosition(RAMC, RA[i], Decl[i], phi);
+        if (!searches[i]) continue;
+        const double P = searches[i]->Position();
         if (P != NoValue) InMundo[i] = Reduce360(P);
     }
 }

@@ -1,40 +1,45 @@
 #include "rtl/random.h"
 
-#include <atomic>
 #include <chrono>
+#include <mutex>
 
 namespace natal {
 
 namespace {
 
-// One atomic word: a draw advances it once by compare-and-swap, so draws from
-// several threads never tear it or take the same step twice, without a lock
-// (the chart drawing draws tens of thousands of times per picture).
-std::atomic<uint32_t> seed{0};
+std::mutex seedMutex;
+uint32_t seed = 0;
 
 constexpr uint32_t kMultiplier = 134775813u;
 
+// Advances the seed once; the caller holds seedMutex.
 uint32_t NextSeed() {
-    uint32_t current = seed.load(std::memory_order_relaxed);
-    uint32_t next;
-    do {
-        next = current * kMultiplier + 1u;
-    } while (!seed.compare_exchange_weak(current, next, std::memory_order_relaxed));
-    return next;
+    seed = seed * kMultiplier + 1u;
+    return seed;
 }
 
 }  // namespace
 
-uint32_t RandSeed() { return seed.load(std::memory_order_relaxed); }
+uint32_t RandSeed() {
+    std::lock_guard<std::mutex> lock(seedMutex);
+    return seed;
+}
 
-void SetRandSeed(uint32_t value) { seed.store(value, std::memory_order_relaxed); }
+void SetRandSeed(uint32_t value) {
+    std::lock_guard<std::mutex> lock(seedMutex);
+    seed = value;
+}
 
 int32_t Random(int32_t n) {
+    std::lock_guard<std::mutex> lock(seedMutex);
     int64_t product = static_cast<int64_t>(NextSeed()) * n;
     return static_cast<int32_t>(product >> 32);
 }
 
-double RandomReal() { return static_cast<double>(NextSeed()) / 4294967296.0; }
+double RandomReal() {
+    std::lock_guard<std::mutex> lock(seedMutex);
+    return static_cast<double>(NextSeed()) / 4294967296.0;
+}
 
 void Randomize() {
     auto ticks = std::chrono::system_clock::now().time_since_epoch();

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide pseudo-random generator: a 32-bit linear congruential
 // generator, seed := seed * 134775813 + 1 (mod 2^32) per draw. One generator
-// for the whole process, one atomic word, so that draws from several threads
+// for the whole process, guarded by a mutex so that draws from several threads
 // never tear the seed.
 
 #include <cstdint>
