@@ -1,5 +1,6 @@
 #include "foundations/spherical_astronomy.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -16,10 +17,31 @@ long double CosDeg(long double x) { return std::cos(static_cast<long double>(Deg
 
 }  // namespace
 
+namespace {
+
+// The hour of the day at T: a chart asks for the sidereal time of its moment
+// several times (houses, frame, In Mundo, the topocentric Moon), so the last
+// moment's hour is kept, per thread, keyed by the bits of T.
+double HourOfDay(double T) {
+    thread_local std::uint64_t lastKey = 0;
+    thread_local double lastHour = 0;
+    thread_local bool valid = false;
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(T);
+    if (!valid || key != lastKey) {
+        std::int32_t year, month, day;
+        double hour, packedHour;
+        TToCalendar(T, year, month, day, hour, packedHour);
+        lastHour = hour;
+        lastKey = key;
+        valid = true;
+    }
+    return lastHour;
+}
+
+}  // namespace
+
 double LocalSiderealTime(double T, double Lon) {
-    std::int32_t year, month, day;
-    double hour, packedHour;
-    TToCalendar(T, year, month, day, hour, packedHour);
+    const double hour = HourOfDay(T);
     long double t = T;
     long double lst = 6.6460659L + 2400.051262L * t + 0.00002581L * t * t + Lon / 15.0L + hour;
     return NormMod(24, static_cast<double>(lst));
