@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundations/angles.h"
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
 
@@ -108,6 +109,33 @@ TEST_F(AyanamsaTest, HalfwayBetweenRowsGivesTheirMean) {
         const TAyanamsaRow& a = AyanamsaTable[140];
         const TAyanamsaRow& b = AyanamsaTable[141];
         EXPECT_NEAR(Ayanamsa((a.T + b.T) / 2), (static_cast<double>(a.Values[c]) + b.Values[c]) / 2, 1e-9);
+    }
+}
+
+// The interval found by halving is the first that brackets T, as a scan from
+// the first row finds it: at every row moment, a hair either side of it, and
+// halfway to the next.
+TEST_F(AyanamsaTest, TheIntervalIsTheFirstThatBracketsT) {
+    auto scanned = [](double T) {
+        const auto column = static_cast<std::size_t>(AyanamsaIndex);
+        const long double t = T;
+        for (std::size_t i = 0; i + 1 < AyanamsaTable.size(); ++i) {
+            const TAyanamsaRow& lo = AyanamsaTable[i];
+            const TAyanamsaRow& hi = AyanamsaTable[i + 1];
+            if ((t - lo.T) * (t - hi.T) <= 0.0L)
+                return static_cast<double>(Interp(lo.Values[column], hi.Values[column], lo.T, hi.T, t));
+        }
+        return static_cast<double>(T < AyanamsaTable.front().T ? AyanamsaTable.front().Values[column]
+                                                                 : AyanamsaTable.back().Values[column]);
+    };
+    for (const int column : {0, 9}) {
+        AyanamsaIndex = column;
+        for (std::size_t row = 0; row < AyanamsaTable.size(); ++row) {
+            const double t = AyanamsaTable[row].T;
+            const double next = row + 1 < AyanamsaTable.size() ? AyanamsaTable[row + 1].T : t + 0.25;
+            for (double x : {t, std::nextafter(t, -1e9), std::nextafter(t, 1e9), (t + next) / 2})
+                EXPECT_EQ(Ayanamsa(x), scanned(x)) << "row " << row << " at " << x;
+        }
     }
 }
 
