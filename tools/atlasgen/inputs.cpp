@@ -145,7 +145,8 @@ std::vector<ZoneTabEntry> ReadZoneTab(const std::string& path) {
     const std::string& coords = row[1];
     const size_t split = coords.find_first_of("+-", 1);
     if (split == std::string::npos) throw InputError(path + ": bad coordinates " + coords);
-    zones.push_back({row[0], row[2], Iso6709Part(coords.substr(0, split), 2), Iso6709Part(coords.substr(split), 3)});
+    zones.push_back({row[0], row[2], Iso6709Part(coords.substr(0, split), 2), Iso6709Part(coords.substr(split), 3),
+                     row.size() > 3 ? row[3] : std::string()});
   }
   return zones;
 }
