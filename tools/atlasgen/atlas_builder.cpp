@@ -291,11 +291,13 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
       "  https://creativecommons.org/licenses/by/4.0/).",
       "  Changes made: towns selected (" + std::to_string(options.MinPopulation) +
           " inhabitants or more, capitals and first-order",
-      "  seats; historical, abandoned and destroyed places left out); names transliterated to",
-      "  ASCII; coordinates rounded to whole minutes of arc; the countries with more than",
-      "  " + std::to_string(options.SplitOver) +
-          " such towns split by first-order division; a few time-zone assignments corrected",
-      "  (tools/atlasgen/tables/tz_overrides.tsv); everything reformatted into the atlas format.",
+      "  seats; historical, abandoned and destroyed places left out); names folded to ASCII",
+      "  by dropping diacritics; coordinates rounded to whole minutes of arc; the countries",
+      "  with more than " + std::to_string(options.SplitOver) +
+          " such towns split by first-order division; a few time-zone and",
+      "  division assignments corrected after the zone files' own tables",
+      "  (tools/atlasgen/tables/tz_overrides.tsv, division_overrides.tsv); everything",
+      "  reformatted into the atlas format.",
       "- The IANA time zone database (public domain), tzdata version " + tzVersion +
           ", read from the compiled",
       "  zone files; each zone's history is written as the zone in force at noon of each day,",
