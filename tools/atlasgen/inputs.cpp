@@ -151,12 +151,6 @@ std::vector<ZoneTabEntry> ReadZoneTab(const std::string& path) {
   return zones;
 }
 
-std::map<std::string, std::set<std::string>> ReadCountryZones(const std::string& path) {
-  std::map<std::string, std::set<std::string>> zones;
-  for (const ZoneTabEntry& entry : ReadZoneTab(path)) zones[entry.Country].insert(entry.Zone);
-  return zones;
-}
-
 std::map<std::string, std::vector<std::string>> ReadRegionTable(const std::string& path) {
   std::map<std::string, std::vector<std::string>> regions;
   for (const auto& row : ReadTabTable(path)) {

@@ -38,8 +38,6 @@ std::vector<std::vector<std::string>> ReadTabTable(const std::string& path);
 
 // iso3166.tab: code -> English short name (UTF-8).
 std::map<std::string, std::string> ReadCountryNames(const std::string& path);
-// zone.tab: code -> the zones of that country.
-std::map<std::string, std::set<std::string>> ReadCountryZones(const std::string& path);
 // zone.tab: every zone with its coordinates (decimal degrees) and description.
 // In zone1970.tab, Country holds every code of the zone, comma-separated.
 struct ZoneTabEntry {
