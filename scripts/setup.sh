@@ -36,7 +36,8 @@ if $upgrade_tzdata; then
   if [[ -n $codename ]]; then
     for suite in security updates; do
       name="$codename-$suite"
-      grep -rqs -- "$name" /etc/apt/sources.list /etc/apt/sources.list.d/ && continue
+      grep -Eqs -- "^[^#]*[[:space:]]$name([[:space:]]|$)" /etc/apt/sources.list \
+        /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources && continue
       [[ $suite == security ]] && uri=http://deb.debian.org/debian-security || uri=http://deb.debian.org/debian
       echo "setup: adding the apt source $name"
       printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
