@@ -151,6 +151,10 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
     log << "zone check: " << DescribeContradiction(c, zoneTables, divisionNames)
         << (o == zoneOverrides.end() ? std::string(" -> kept") : " -> " + o->second) << "\n";
   }
+  std::set<int64_t> unused;
+  for (const auto& [id, zone] : zoneOverrides) unused.insert(id);
+  for (const GeoNamesTown& town : towns) unused.erase(town.Id);
+  for (int64_t id : unused) log << "warning: tz_overrides.tsv names " << id << ", no town of the atlas\n";
   for (GeoNamesTown& town : towns) {
     const auto o = zoneOverrides.find(town.Id);
     if (o == zoneOverrides.end()) continue;
