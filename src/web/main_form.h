@@ -142,6 +142,7 @@ public:
 
 private:
     void SetUpControls();
+    void DescribePicture();
     void RememberTownPick();
     // The zone in force at `Noon` for the picked town, when the town is still
     // selected and the place fields hold what its pick wrote.
