@@ -189,6 +189,7 @@ Response Application::render(const Request& request, Session& session,
     view.action = request.script_name + SessionPath(controller_->ExecCmd, session.copy, session.id);
     view.nonce = RandomHex(16);
     view.alert = std::move(alert);
+    view.body_limit = settings_.body_limit;
     return PageResponse(200, RenderPage(view), view.nonce, picture_origin_);
 }
 

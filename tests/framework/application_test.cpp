@@ -37,7 +37,8 @@ protected:
     }
     static std::string AlertOf(const Response& response) {
         std::string body = response.body;
-        std::size_t at = body.find("alert(");
+        // The response's alert: a JSON string (the page's script has alerts of its own).
+        std::size_t at = body.find("alert(\"");
         if (at == std::string::npos) return "<none>";
         return body.substr(at + 6, body.find(");", at) - at - 6);
     }
