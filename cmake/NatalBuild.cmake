@@ -6,6 +6,11 @@
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# Warnings as errors: scripts/test.sh, and so CI, builds with them.
+if(NATAL_WERROR OR "$ENV{NATAL_WERROR}")
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
+
 if(NATAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
