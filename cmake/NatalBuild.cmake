@@ -6,6 +6,11 @@
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# Warnings as errors: scripts/test.sh, and so CI, builds with them.
+if(NATAL_WERROR OR "$ENV{NATAL_WERROR}")
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
+
 if(NATAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
@@ -27,14 +32,37 @@ if(NATAL_FUZZ)
   add_custom_target(natal_fuzzers)
 endif()
 
+# natal_include_view(VAR name [FILES layer/file.h...])
+# A folder of the build tree, returned in VAR, in which "name/..." is the source
+# folder src/name, or, with FILES, only those headers of src/. On a layer's
+# include path it makes visible that layer's headers and nothing else of src/.
+function(natal_include_view var name)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(view ${PROJECT_BINARY_DIR}/include/${name})
+  if(ARG_FILES)
+    foreach(header IN LISTS ARG_FILES)
+      get_filename_component(folder ${view}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${header} ${view}/${header} SYMBOLIC)
+    endforeach()
+  else()
+    file(MAKE_DIRECTORY ${view})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${view}/${name} SYMBOLIC)
+  endif()
+  set(${var} ${view} PARENT_SCOPE)
+endfunction()
+
 # natal_library(NAME layer [DEPS targets...] [PUBLIC_DEPS targets...])
 # One static library per layer, built from every .cpp file of its folder.
-# Headers are included as "layer/file.h" from src/.
+# Headers are included as "layer/file.h". A layer's include path holds its own
+# folder and, through its dependencies, the folders of the layers it is built
+# on: an include of a layer above or beside it does not compile.
 function(natal_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(natal_${ARG_NAME} STATIC ${sources})
-  target_include_directories(natal_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  natal_include_view(view ${ARG_NAME})
+  target_include_directories(natal_${ARG_NAME} PUBLIC ${view})
   target_link_libraries(natal_${ARG_NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 

@@ -8,6 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 jobs=$(nproc)
 fuzz_seconds=${NATAL_FUZZ_SECONDS:-20}
+export NATAL_WERROR=1  # every build below turns compiler warnings into errors
 
 bash scripts/setup.sh
 # The pinned GeoNames packages, so the atlas regeneration check compares the

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "ephemeris/series_rows.h"
+#include "rtl/numbers.h"
 
 namespace natal {
 
@@ -18,9 +19,8 @@ inline constexpr long double SeriesTwoPi = 6.283185307L;
 // 1.5 · 2^63 rounds to a whole number in the processor's 64-bit mantissa,
 // without the library call of truncl.
 inline long double TruncExt(long double x) {
-  constexpr long double Rounder = 0x1.8p63L;
   if (std::numeric_limits<long double>::digits != 64 || !(std::fabs(x) < 0x1p62L)) return std::trunc(x);
-  long double whole = (x + Rounder) - Rounder;
+  long double whole = RoundToWholeUnchecked(x);
   if (x >= 0 && whole > x) whole -= 1;
   if (x < 0 && whole < x) whole += 1;
   return whole;

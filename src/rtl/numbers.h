@@ -13,6 +13,14 @@ using Extended = long double;
 
 // To the nearest integer, halves to even.
 int64_t Round(Extended x);
+
+// x to the nearest whole number, halves to even, for |x| < 2^62 in a 64-bit
+// mantissa (no check): adding and taking away 1.5 * 2^63 rounds in the
+// mantissa, without a library call or a change of the rounding mode.
+inline Extended RoundToWholeUnchecked(Extended x) {
+    constexpr Extended Rounder = 0x1.8p63L;
+    return (x + Rounder) - Rounder;
+}
 // Toward zero.
 int64_t Trunc(Extended x);
 
