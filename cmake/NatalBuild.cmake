@@ -52,8 +52,7 @@ function(natal_add_test)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${ARG_NAME} PRIVATE
-    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    NATAL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Discovered tests keep a single label, so several are joined into one
   # ("unit_tsan"); ctest -L takes a regular expression, so -L unit and -L tsan
   # both select it.
