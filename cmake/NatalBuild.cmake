@@ -51,6 +51,7 @@ function(natal_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${ARG_NAME} PRIVATE
     NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Discovered tests keep a single label, so several are joined into one
@@ -61,8 +62,12 @@ function(natal_add_test)
   if(ARG_SERIAL)
     set(serial TRUE)
   endif()
+  # NO_PRETTY_VALUES: a parameterised case is registered under the name its
+  # suite gives it (tests/param_names.h), not with its printed parameter
+  # appended, which for a struct is a dump of its bytes and its addresses.
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${label}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
   if("tsan" IN_LIST ARG_LABELS)
