@@ -10,6 +10,10 @@ if(NATAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Shared libraries stay mapped after dlclose, so that a leak report at exit
+  # can name the frames of a library the host has unloaded (and of the
+  # libraries only it uses) instead of "<unknown module>".
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,nodelete")
 endif()
 
 if(NATAL_TSAN)
