@@ -1,7 +1,8 @@
 # cmake -DCTEST=ctest -DBUILD_DIR=dir -P CheckTestNames.cmake
 # Fails when a test of the build tree cannot be picked by its name: a name with
-# blanks or '#' (a parameter printed into it), a parameterised case known only
-# by its index ("/3"), or two tests with one name.
+# blanks or '#' (a parameter printed into it), a parameterised case known by
+# its index ("/3") or named as if it were one (a '/' followed by a digit), or
+# two tests with one name.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} -N
                 OUTPUT_VARIABLE listing RESULT_VARIABLE status)
@@ -17,7 +18,7 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   set(name "${CMAKE_MATCH_1}")
-  if(name MATCHES "[ \t#]" OR name MATCHES "/[0-9]+$")
+  if(name MATCHES "[ \t#]" OR name MATCHES "/[0-9]")
     list(APPEND bad "${name}")
   endif()
   list(APPEND names "${name}")

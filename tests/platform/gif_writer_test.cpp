@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReductionCase{0xFFCCE6, 204, 204, 255}, ReductionCase{0xFFEFF7, 204, 204, 255},
                       ReductionCase{0xFF51A8, 153, 51, 255}, ReductionCase{0x0090FF, 255, 102, 0}),
     [](const auto& info) {
-        char name[16];
-        std::snprintf(name, sizeof name, "0x%06X", static_cast<unsigned>(info.param.colour));
+        char name[24];
+        std::snprintf(name, sizeof name, "colour_%06X", static_cast<unsigned>(info.param.colour));
         return std::string(name);
     });
 
