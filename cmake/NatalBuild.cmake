@@ -15,6 +15,10 @@ if(NATAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Shared libraries stay mapped after dlclose, so that a leak report at exit
+  # can name the frames of a library the host has unloaded (and of the
+  # libraries only it uses) instead of "<unknown module>".
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,nodelete")
 endif()
 
 if(NATAL_TSAN)
@@ -79,9 +83,9 @@ function(natal_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${ARG_NAME} PRIVATE
-    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    NATAL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Discovered tests keep a single label, so several are joined into one
   # ("unit_tsan"); ctest -L takes a regular expression, so -L unit and -L tsan
   # both select it.
@@ -90,8 +94,12 @@ function(natal_add_test)
   if(ARG_SERIAL)
     set(serial TRUE)
   endif()
+  # NO_PRETTY_VALUES: a parameterised case is registered under the name its
+  # suite gives it (tests/param_names.h), not with its printed parameter
+  # appended, which for a struct is a dump of its bytes and its addresses.
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${label}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
   if("tsan" IN_LIST ARG_LABELS)

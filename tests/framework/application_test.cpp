@@ -8,6 +8,7 @@
 
 #include "framework/router.h"
 #include "html_doc.h"
+#include "param_names.h"
 #include "test_client.h"
 #include "test_page.h"
 
@@ -263,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPost{"Name=B%FFb&__button=Go", 400},
                       BadPost{"Name=B%00b&__button=Go", 400},
                       BadPost{"Name=Bob&Name=Eve&__button=Go", 400},
-                      BadPost{"Name=%ZZ&__button=Go", 400}));
+                      BadPost{"Name=%ZZ&__button=Go", 400}),
+    [](const auto& info) { return natal::testing::NameFromText(info.param.body); });
 
 TEST_F(App, PostsThatAreNoFormsOrTooLargeAreRefused) {
     TestClient client(*app);
