@@ -247,5 +247,55 @@ TEST_F(LegibleWheel, CrowdedChartsHaveNoOverlappingTexts) {
         }
 }
 
+// A chart whose texts overlap nowhere: ten planets and the node far apart,
+// equal houses. Its call log on the recording canvas is the one of the
+// drawing before crowded texts were laid out again (FNV-1a of every call).
+TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
+    TChartData chart = Compute(1990, 6, 15, 14.30, 2, 52.31, 13.24, false);
+    for (int b = 0; b <= 9; ++b) chart.GeoLon[b] = 5.0 + 36.0 * b;
+    for (int b = 0; b <= 9; ++b) chart.Speed[b] = b == 4 ? -0.1 : 0.5;
+    chart.GeoLon[30] = 25.0;
+    for (int h = 1; h <= 12; ++h) chart.GeoLon[17 + h] = 15.0 + 30.0 * (h - 1);
+    ChartPalette = BuiltInChartPalette;
+    struct Case {
+        bool standard;  // labels beside the glyphs, placed on levels; else radial, relaxed
+        int size;
+        std::uint64_t log;
+    };
+    const Case cases[] = {
+        {false, 450, 10026054385687851877ull}, {false, 600, 9082223005505291058ull},
+        {false, 900, 7806178402062900620ull},  {true, 450, 9620499529957586936ull},
+        {true, 600, 15590574250865917108ull},  {true, 900, 17961145797276742466ull},
+    };
+    for (const Case& c : cases) {
+        ChartStyle = BuiltInChartStyle;
+        if (c.standard) {
+            ChartStyle.Style = 0;
+            ChartStyle.Radial_Font_Presentation = 0;
+            ChartStyle.Position_Pointer_Format = 3;
+            ChartStyle.Radix_R_PLanets = ChartStyle.Radix_R_Points = 540;
+        }
+        SetRandSeed(20061001);
+        platform::RecordingCanvas canvas;
+        TChartPositions a;
+        ChartToPositions(chart, a);
+        TRect rect;
+        MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, c.size - 1, c.size - 1}, rect);
+        DrawChart(DrawCtx, canvas, rect, 0, 1, a, chart.Flags, false, a, chart.Flags, nullptr, GlyphIndex,
+                  OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
+                  DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
+                  nullptr, 0);
+        std::uint64_t h = 1469598103934665603ull;
+        for (const auto& call : canvas.calls) {
+            const std::string line = call.ToString() + " " + call.font.name + " " + std::to_string(call.font.height) +
+                                     " " + std::to_string(call.font.colour) + "\n";
+            for (unsigned char ch : line) h = (h ^ ch) * 1099511628211ull;
+        }
+        EXPECT_EQ(h, c.log) << (c.standard ? "standard " : "radial ") << c.size << " calls " << canvas.calls.size();
+        SetRandSeed(20061001);
+        EXPECT_EQ(Overlaps(Draw(chart, c.size, false).texts), "") << c.size;
+    }
+}
+
 }  // namespace
 }  // namespace natal
