@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -244,6 +245,25 @@ TEST_F(LegibleWheel, CrowdedChartsHaveNoOverlappingTexts) {
                         EXPECT_EQ(Overlaps(d.texts), "") << style << " " << size << " " << name << " seed "
                                                          << seed << (real ? " real" : " recording");
                     }
+        }
+}
+
+// The Ascendant at each edge of the picture (the wheel turned by 0 degrees,
+// equal houses from it), and at the left as the page turns it.
+TEST_F(LegibleWheel, NothingIsDrawnOutsideThePicture) {
+    TChartData chart = Compute(1990, 6, 15, 14.30, 2, 52.31, 13.24, false);
+    for (bool real : {false, true})
+        for (const char* style : kStyles) {
+            UseStyle(style);
+            for (int size : kSizes)
+                for (double asc : {0.0, 90.0, 180.0, 270.0, -1.0}) {
+                    AscLeft = asc < 0;
+                    for (int h = 1; h <= 12; ++h)
+                        chart.GeoLon[17 + h] = std::fmod((asc < 0 ? 10.9 : asc) + 29.99 * (h - 1), 360.0);
+                    const Drawing d = Draw(chart, size, real);
+                    EXPECT_EQ(Outside(d, size), "") << style << " " << size << " Ascendant " << asc
+                                                    << (real ? " real" : " recording");
+                }
         }
 }
 
