@@ -63,7 +63,9 @@ TEST(WheelStyleFilesTest, TheStylesAreDistinctWellFormedWheels) {
     for (const char* name : kStyleNames) {
         TChartStyle s = Load(name);
         SCOPED_TRACE(name);
-        EXPECT_EQ(s.RMax, 1050);
+        // Classic's wheel stands smaller in the picture: its cusp labels beside
+        // the cusp glyphs need the room.
+        EXPECT_EQ(s.RMax, std::strcmp(name, "Classic") == 0 ? 1100 : 1050);
         EXPECT_TRUE(s.Style == 0 || s.Style == 1);
         EXPECT_LT(s.R_Aspect, s.R1);
         EXPECT_LT(s.R1, s.R3);
