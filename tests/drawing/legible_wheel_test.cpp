@@ -143,21 +143,24 @@ struct Drawing {
     std::vector<Box> texts, shapes;
 };
 
+void DrawOn(platform::Canvas& canvas, const TChartData& chart, int size) {
+    TChartPositions a;
+    ChartToPositions(chart, a);
+    TRect rect;
+    MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
+    DrawChart(DrawCtx, canvas, rect, 0, 1, a, chart.Flags, false, a, chart.Flags, nullptr, GlyphIndex,
+              OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
+              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
+              nullptr, 0);
+}
+
 Drawing Draw(const TChartData& chart, int size, bool real) {
     platform::Bitmap bitmap(size, size);
     platform::RecordingCanvas recording;
     std::unique_ptr<platform::CairoCanvas> cairo;
     if (real) cairo = std::make_unique<platform::CairoCanvas>(bitmap);
     BoxCanvas canvas(real ? static_cast<platform::Canvas&>(*cairo) : recording);
-    TChartPositions a, b;
-    ChartToPositions(chart, a);
-    ChartToPositions(chart, b);
-    TRect rect;
-    MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect, 0, 1, a, chart.Flags, false, b, chart.Flags, nullptr, GlyphIndex,
-              OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
-              nullptr, 0);
+    DrawOn(canvas, chart, size);
     return {canvas.texts, canvas.shapes};
 }
 
@@ -278,7 +281,7 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
     for (int h = 1; h <= 12; ++h) chart.GeoLon[17 + h] = 15.0 + 30.0 * (h - 1);
     ChartPalette = BuiltInChartPalette;
     struct Case {
-        bool standard;  // labels beside the glyphs, placed on levels; else radial, relaxed
+        bool standard;  // labels beside the glyphs on levels; else the radial labels, relaxed
         int size;
         std::uint64_t log;
     };
@@ -297,14 +300,7 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         }
         SetRandSeed(20061001);
         platform::RecordingCanvas canvas;
-        TChartPositions a;
-        ChartToPositions(chart, a);
-        TRect rect;
-        MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, c.size - 1, c.size - 1}, rect);
-        DrawChart(DrawCtx, canvas, rect, 0, 1, a, chart.Flags, false, a, chart.Flags, nullptr, GlyphIndex,
-                  OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-                  DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
-                  nullptr, 0);
+        DrawOn(canvas, chart, c.size);
         std::uint64_t h = 1469598103934665603ull;
         for (const auto& call : canvas.calls) {
             const std::string line = call.ToString() + " " + call.font.name + " " + std::to_string(call.font.height) +
@@ -312,8 +308,10 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
             for (unsigned char ch : line) h = (h ^ ch) * 1099511628211ull;
         }
         EXPECT_EQ(h, c.log) << (c.standard ? "standard " : "radial ") << c.size << " calls " << canvas.calls.size();
-        SetRandSeed(20061001);
-        EXPECT_EQ(Overlaps(Draw(chart, c.size, false).texts), "") << c.size;
+        for (bool real : {false, true}) {
+            SetRandSeed(20061001);
+            EXPECT_EQ(Overlaps(Draw(chart, c.size, real).texts), "") << c.size << (real ? " real" : " recording");
+        }
     }
 }
 
