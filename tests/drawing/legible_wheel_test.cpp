@@ -220,7 +220,7 @@ protected:
 
 // The stellium of 4 February 1962 (five bodies within 3.7 degrees), an
 // ordinary chart with three slow planets close together, and seven bodies
-// within 10 degrees, some of them retrograde.
+// within 10 degrees, some of them retrograde (also on both sides of 0 degrees).
 std::vector<std::pair<std::string, TChartData>> CrowdedCharts() {
     std::vector<std::pair<std::string, TChartData>> charts;
     charts.emplace_back("stellium", Compute(1962, 2, 4, 23.00, 0, 51.30, 0.07, true));
@@ -232,6 +232,8 @@ std::vector<std::pair<std::string, TChartData>> CrowdedCharts() {
         seven.Speed[b] = b % 3 == 1 ? -0.2 : 0.5;
     }
     charts.emplace_back("seven", seven);
+    for (int b = 0; b < 7; ++b) seven.GeoLon[b] = std::fmod(at[b] + 154.0, 360.0);  // across 0 degrees
+    charts.emplace_back("seven at 0", seven);
     return charts;
 }
 
