@@ -159,14 +159,15 @@ void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, do
     DrawObjectTexts(P, k, C, i, shift, lift);
 }
 
-// The texts of object i of chart k (glyph, label, retrograde mark), its glyph
-// shown shift degrees from its display place and lift pixels outward.
+// Whether object i draws texts: it has a glyph record and the style a label layout.
 bool HasTexts(const ObjectPass& P, int i) {
     const int row = P.GlyphIndexTable[i];
     return row >= 0 && row < BodyCount &&
            (P.Style.Radial_Font_Presentation == 0 || P.Style.Radial_Font_Presentation == 1);
 }
 
+// The texts of object i of chart k (glyph, label, retrograde mark), its glyph
+// shown shift degrees from its display place and lift pixels outward.
 void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
                      double lift) {
     TDrawContext& Ctx = P.Ctx;
@@ -223,6 +224,23 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
 
 void DrawHouseNumbers(const ObjectPass& P);
 
+// The context draws on a measuring canvas for the lifetime of this object.
+class MeasuringScope {
+public:
+    explicit MeasuringScope(TDrawContext& Ctx) : ctx_(Ctx), real_(Ctx.Canvas), canvas_(*Ctx.Canvas) {
+        ctx_.Canvas = &canvas_;
+    }
+    ~MeasuringScope() { ctx_.Canvas = real_; }
+    MeasuringScope(const MeasuringScope&) = delete;
+    MeasuringScope& operator=(const MeasuringScope&) = delete;
+    const TTextBoxes& Boxes() const { return canvas_.Boxes; }
+
+private:
+    TDrawContext& ctx_;
+    TCanvas* real_;
+    TMeasuringCanvas canvas_;
+};
+
 // Moves the glyphs of objects whose texts overlap further apart: first the
 // bodies and points among themselves, then the cusps, each against the house
 // numbers and the texts of the other class.
@@ -235,28 +253,29 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
         (IsCuspBody(i) ? cusps : others).push_back(i);
     }
 
-    TCanvas& real = *Ctx.Canvas;
+    // Measuring leaves the glyph box and label placement of the object as the
+    // drawing will find them.
     const auto measure = [&](int i, double s) {
         const TPoint pos = Ctx.GlyphPos[k][i];
         const TGlyphSize box = Ctx.GlyphSize[k][i];
         const std::uint8_t side = Ctx.LabelSide[k][i], below = Ctx.LabelBelow[k][i];
-        TMeasuringCanvas m(real);
-        Ctx.Canvas = &m;
-        DrawObjectTexts(P, k, C, i, s, lift[i]);
-        Ctx.Canvas = &real;
+        TTextBoxes boxes;
+        {
+            MeasuringScope m(Ctx);
+            DrawObjectTexts(P, k, C, i, s, lift[i]);
+            boxes = m.Boxes();
+        }
         Ctx.GlyphPos[k][i] = pos;
         Ctx.GlyphSize[k][i] = box;
         Ctx.LabelSide[k][i] = side;
         Ctx.LabelBelow[k][i] = below;
-        return m.Boxes;
+        return boxes;
     };
     TTextBoxes fixedTexts;  // house numbers and sign glyphs
     if (k == 1 && P.Style.Draw_House_Coil == 1 && ArrayHasCusps(P.ChartA.Values)) {
-        TMeasuringCanvas m(real);
-        Ctx.Canvas = &m;
+        MeasuringScope m(Ctx);
         DrawHouseNumbers(P);
-        Ctx.Canvas = &real;
-        fixedTexts = m.Boxes;
+        fixedTexts = m.Boxes();
     }
     for (std::int32_t g = 0; g < Ctx.RingGlyphCount; ++g) {
         fixedTexts.push_back(Ctx.RingGlyphBoxes[static_cast<std::size_t>(g)]);
