@@ -17,6 +17,7 @@ namespace natal {
 
 using TTextBoxes = std::vector<TTextBox>;
 
+// Two cells overlap when they share inner pixels; cells that only touch do not.
 bool BoxesOverlap(const TTextBox& A, const TTextBox& B);
 bool AnyOverlap(const TTextBoxes& A, const TTextBoxes& B);
 
