@@ -204,8 +204,9 @@ TEST(Proxy, TheReadmesNginxBlocksRefuseSymlinksAndLogNoSessionAddress) {
             ++picture_blocks;
             EXPECT_NE(text.find("disable_symlinks on;"), std::string::npos) << text;
         }
-        if (text.find("server {") != std::string::npos)
+        if (text.find("server {") != std::string::npos) {
             EXPECT_TRUE(std::regex_search(text, std::regex("access_log [^;]* natal;|access_log off;"))) << text;
+        }
         EXPECT_EQ(text.find("$request_uri"), std::string::npos) << text;
     }
     EXPECT_GE(blocks, 2);
