@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,7 @@ TEST(HostileClients, ASessionFloodFromOneAddressLeavesRoomForOtherVisitors) {
     std::map<int, int> statuses;
     load::HttpConnection flood({"127.0.0.1", host.port}, 10s);
     for (int i = 0; i < 200; ++i) ++statuses[flood.Send("GET", kScript).status];
+    std::printf("200 bare visits from one address: %d x 303, %d x 503\n", statuses[303], statuses[503]);
     EXPECT_EQ(statuses[303], 16) << "the sessions one address may hold";
     EXPECT_EQ(statuses[503], 184);
     // Another address is served, and its visitor posts.
@@ -111,7 +113,10 @@ TEST(HostileClients, AFifoWithAPictureNameFreezesNothing) {
     const fs::path fifo = host.pictures / "1_1_nat_ch_7.gif";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
     auto fifo_answer = std::async(std::launch::async, [&] { return GetFrom(host.port, "127.0.0.1", "/exe/Temp/1_1_nat_ch_7.gif"); });
+    auto asked = std::chrono::steady_clock::now();
     std::string other = GetFrom(host.port, "127.0.0.2", kScript, {}, 1000ms);
+    std::printf("FIFO in the picture folder: another visitor answered %d in %.1f ms\n", StatusOf(other),
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
     EXPECT_EQ(StatusOf(other), 303) << "another visitor is answered within a second";
     // A server that opened the FIFO waits for a writer: give it one, so that the test ends.
     int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -139,6 +144,7 @@ TEST(HostileClients, AClientTricklingItsRequestIsCutWithinTheTimeOut) {
         slow.Read(250ms, &closed);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("trickling client: cut after %zu bytes in %.2f s (time-out 2 s)\n", sent, seconds);
     EXPECT_TRUE(closed) << "still open after " << sent << " bytes in " << seconds << " s";
     EXPECT_LT(seconds, 2.0 + 1.5) << "the request did not arrive whole within the time-out of 2 s";
     EXPECT_EQ(StatusOf(GetFrom(host.port, "127.0.0.2", kScript)), 303);
@@ -174,7 +180,8 @@ TEST(HostileClients, NoSessionIdReachesTheAccessLog) {
 
 TEST(HostileClients, CalculationsFloodedFromOneAddressLeaveAnotherClientServed) {
     HostLauncher host("slots");
-    ASSERT_TRUE(host.Start({"--sessions-per-address", "64"})) << host.Log();
+    // Room for the 40 flooding sessions and their connections: the flood is of requests.
+    ASSERT_TRUE(host.Start({"--sessions-per-address", "64", "--per-address-limit", "256"})) << host.Log();
     constexpr int kFlooders = 40;
     std::atomic<int> posting{0};
     std::atomic<bool> done{false};
@@ -204,6 +211,9 @@ TEST(HostileClients, CalculationsFloodedFromOneAddressLeaveAnotherClientServed) 
     for (int i = 0; i < 40; ++i) ++opens[StatusOf(GetFrom(host.port, "127.0.0.2", kScript))];
     done = true;
     for (std::thread& flooder : flooders) flooder.join();
+    std::printf("40 flooding connections: the other client's 40 page opens got %d x 303, %d x 500, %d x 503; "
+                "the flood met its share %d times\n",
+                opens[303], opens[500], opens[503], refused_at_once.load());
     EXPECT_EQ(opens[303], 40) << "500: " << opens[500] << ", 503: " << opens[503];
     EXPECT_GT(refused_at_once.load(), 0) << "the flooding address met its share";
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
@@ -234,17 +244,15 @@ TEST(HostileClients, AnEndlessChunkedBodyIsAnswered413AtOnce) {
     ASSERT_TRUE(client.Send("POST " + load::ActionOf(walk.page.body) +
                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                             "Transfer-Encoding: chunked\r\n\r\n"));
+    // Eight chunks of 4 KiB, twice the limit of 16 KiB, and no end: a server
+    // that waits for the end of the body never answers.
     const std::string chunk = "1000\r\n" + std::string(4096, 'a') + "\r\n";
-    std::string answer;
     std::size_t sent = 0;
+    for (int i = 0; i < 8 && client.Send(chunk); ++i) sent += 4096;
+    ASSERT_EQ(sent, 8u * 4096);
     bool closed = false;
-    // At most 1 MiB; the limit is 16 KiB.
-    for (int i = 0; i < 256 && answer.empty() && !closed; ++i) {
-        if (client.Send(chunk)) sent += 4096;
-        answer = client.Read(10ms, &closed);
-    }
-    if (answer.empty() || answer.find("</html>") == std::string::npos) answer += client.Read(2000ms, &closed);
-    EXPECT_LE(sent, 64u * 1024) << "answered after " << sent << " bytes";
+    std::string answer = client.Read(5s, &closed);
+    std::printf("endless chunked body: %d after %zu bytes sent (limit 16384)\n", StatusOf(answer), sent);
     ExpectTooLargePage(answer);
     // Announced beyond the limit: the same page before the body is read.
     RawClient announced(host.port);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -174,6 +175,7 @@ TEST(Proxy, NginxRefusesASymlinkedPictureAndLogsNoSessionAddress) {
     PageWalk walk(rig.port);
     EXPECT_EQ(walk.Get("/exe/Temp/1_1_nat_ch_9.gif").status, 200) << "a picture is served";
     load::Reply linked = walk.Get("/exe/Temp/1_1_nat_ch_8.gif");
+    std::printf("a symlinked picture through nginx: status %d\n", linked.status);
     EXPECT_NE(linked.status, 200) << linked.body;
     EXPECT_EQ(linked.body.find("not a picture"), std::string::npos);
 
