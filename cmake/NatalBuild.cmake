@@ -6,10 +6,19 @@
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# Warnings as errors: scripts/test.sh, and so CI, builds with them.
+if(NATAL_WERROR OR "$ENV{NATAL_WERROR}")
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
+
 if(NATAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Shared libraries stay mapped after dlclose, so that a leak report at exit
+  # can name the frames of a library the host has unloaded (and of the
+  # libraries only it uses) instead of "<unknown module>".
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,nodelete")
 endif()
 
 if(NATAL_TSAN)
@@ -27,14 +36,37 @@ if(NATAL_FUZZ)
   add_custom_target(natal_fuzzers)
 endif()
 
+# natal_include_view(VAR name [FILES layer/file.h...])
+# A folder of the build tree, returned in VAR, in which "name/..." is the source
+# folder src/name, or, with FILES, only those headers of src/. On a layer's
+# include path it makes visible that layer's headers and nothing else of src/.
+function(natal_include_view var name)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(view ${PROJECT_BINARY_DIR}/include/${name})
+  if(ARG_FILES)
+    foreach(header IN LISTS ARG_FILES)
+      get_filename_component(folder ${view}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${header} ${view}/${header} SYMBOLIC)
+    endforeach()
+  else()
+    file(MAKE_DIRECTORY ${view})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${view}/${name} SYMBOLIC)
+  endif()
+  set(${var} ${view} PARENT_SCOPE)
+endfunction()
+
 # natal_library(NAME layer [DEPS targets...] [PUBLIC_DEPS targets...])
 # One static library per layer, built from every .cpp file of its folder.
-# Headers are included as "layer/file.h" from src/.
+# Headers are included as "layer/file.h". A layer's include path holds its own
+# folder and, through its dependencies, the folders of the layers it is built
+# on: an include of a layer above or beside it does not compile.
 function(natal_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(natal_${ARG_NAME} STATIC ${sources})
-  target_include_directories(natal_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  natal_include_view(view ${ARG_NAME})
+  target_include_directories(natal_${ARG_NAME} PUBLIC ${view})
   target_link_libraries(natal_${ARG_NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
@@ -51,9 +83,9 @@ function(natal_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${ARG_NAME} PRIVATE
-    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    NATAL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+    NATAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Discovered tests keep a single label, so several are joined into one
   # ("unit_tsan"); ctest -L takes a regular expression, so -L unit and -L tsan
   # both select it.
@@ -62,8 +94,12 @@ function(natal_add_test)
   if(ARG_SERIAL)
     set(serial TRUE)
   endif()
+  # NO_PRETTY_VALUES: a parameterised case is registered under the name its
+  # suite gives it (tests/param_names.h), not with its printed parameter
+  # appended, which for a struct is a dump of its bytes and its addresses.
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${label}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
   if("tsan" IN_LIST ARG_LABELS)

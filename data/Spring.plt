@@ -1,13 +1,14 @@
-; Spring palette: blossom, fresh green, daffodil and sky. Colours are $BBGGRR.
+; Spring palette: blossom, fresh green, daffodil and sky. Colours are $BBGGRR, each channel on a level the
+; GIF reduction keeps (00, 33, 66, 99, CC, FF).
 [Options]
 Color_SkyColor=$FFFFFF
-Color_Circle=$286E28
-Color_Deg_Metka=$286E28
-Color_Planets_Metka_Chart1=$6E3CD2
-Color_Planets_Metka_Chart2=$C85A28
-Color_ZodiacColor1=$D2C8FF
-Color_ZodiacColor2=$A0F0BE
-Color_ZodiacColor3=$B4FAFF
-Color_ZodiacColor4=$FFDCBE
-Color_Card_Cusp_Chart1=$5028C8
-Color_Second_Wheel_Filler=$EBFFF5
+Color_Circle=$336633
+Color_Deg_Metka=$336633
+Color_Planets_Metka_Chart1=$6633CC
+Color_Planets_Metka_Chart2=$CC6633
+Color_ZodiacColor1=$FFCCFF
+Color_ZodiacColor2=$99FF99
+Color_ZodiacColor3=$99FFFF
+Color_ZodiacColor4=$FFCC99
+Color_Card_Cusp_Chart1=$3333CC
+Color_Second_Wheel_Filler=$CCFFCC

@@ -1,13 +1,14 @@
-; aqua palette: sea-water cyans and teal lines. Colours are $BBGGRR.
+; aqua palette: sea-water cyans and teal lines. Colours are $BBGGRR, each channel on a level the
+; GIF reduction keeps (00, 33, 66, 99, CC, FF).
 [Options]
 Color_SkyColor=$FFFFFF
-Color_Circle=$786E00
-Color_Deg_Metka=$786E00
-Color_Planets_Metka_Chart1=$808000
-Color_Planets_Metka_Chart2=$A00000
-Color_ZodiacColor1=$EEEEAA
-Color_ZodiacColor2=$F0F5C8
-Color_ZodiacColor3=$FAFAE1
-Color_ZodiacColor4=$E6E18C
-Color_Card_Cusp_Chart1=$A05000
-Color_Second_Wheel_Filler=$FCFCEB
+Color_Circle=$666600
+Color_Deg_Metka=$666600
+Color_Planets_Metka_Chart1=$999900
+Color_Planets_Metka_Chart2=$990000
+Color_ZodiacColor1=$FFFF99
+Color_ZodiacColor2=$CCCC00
+Color_ZodiacColor3=$FFCC66
+Color_ZodiacColor4=$CCFF33
+Color_Card_Cusp_Chart1=$993300
+Color_Second_Wheel_Filler=$FFFFCC

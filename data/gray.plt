@@ -1,13 +1,14 @@
-; gray palette: greys only. Colours are $BBGGRR.
+; gray palette: greys only. Colours are $BBGGRR, each channel on a level the
+; GIF reduction keeps (00, 33, 66, 99, CC, FF).
 [Options]
 Color_SkyColor=$FFFFFF
-Color_Circle=$404040
-Color_Deg_Metka=$404040
-Color_Planets_Metka_Chart1=$606060
+Color_Circle=$333333
+Color_Deg_Metka=$333333
+Color_Planets_Metka_Chart1=$666666
 Color_Planets_Metka_Chart2=$000000
-Color_ZodiacColor1=$C8C8C8
-Color_ZodiacColor2=$AAAAAA
-Color_ZodiacColor3=$E1E1E1
-Color_ZodiacColor4=$969696
-Color_Card_Cusp_Chart1=$202020
-Color_Second_Wheel_Filler=$F0F0F0
+Color_ZodiacColor1=$999999
+Color_ZodiacColor2=$666666
+Color_ZodiacColor3=$FFFFFF
+Color_ZodiacColor4=$CCCCCC
+Color_Card_Cusp_Chart1=$333333
+Color_Second_Wheel_Filler=$CCCCCC

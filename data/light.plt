@@ -1,13 +1,14 @@
-; light palette: pale pastels and grey lines. Colours are $BBGGRR.
+; light palette: pale pastels and grey lines. Colours are $BBGGRR, each channel on a level the
+; GIF reduction keeps (00, 33, 66, 99, CC, FF).
 [Options]
 Color_SkyColor=$FFFFFF
-Color_Circle=$6E6E6E
-Color_Deg_Metka=$8C8C8C
-Color_Planets_Metka_Chart1=$6464E6
-Color_Planets_Metka_Chart2=$E66464
-Color_ZodiacColor1=$E1E1FF
-Color_ZodiacColor2=$DCF5E1
-Color_ZodiacColor3=$DCFAFF
-Color_ZodiacColor4=$FFEBDC
-Color_Card_Cusp_Chart1=$5050DC
-Color_Second_Wheel_Filler=$FAFAFA
+Color_Circle=$666666
+Color_Deg_Metka=$999999
+Color_Planets_Metka_Chart1=$6666CC
+Color_Planets_Metka_Chart2=$CC6666
+Color_ZodiacColor1=$CCCCFF
+Color_ZodiacColor2=$CCFFCC
+Color_ZodiacColor3=$CCFFFF
+Color_ZodiacColor4=$FFCCCC
+Color_Card_Cusp_Chart1=$3333CC
+Color_Second_Wheel_Filler=$FFFFFF

@@ -1,13 +1,14 @@
-; medium palette: middle tones of the four elements. Colours are $BBGGRR.
+; medium palette: middle tones of the four elements. Colours are $BBGGRR, each channel on a level the
+; GIF reduction keeps (00, 33, 66, 99, CC, FF).
 [Options]
 Color_SkyColor=$FFFFFF
 Color_Circle=$000000
-Color_Deg_Metka=$303030
-Color_Planets_Metka_Chart1=$0000B4
-Color_Planets_Metka_Chart2=$B40000
-Color_ZodiacColor1=$9696E6
-Color_ZodiacColor2=$8CC896
-Color_ZodiacColor3=$8CDCEB
-Color_ZodiacColor4=$DCAA8C
-Color_Card_Cusp_Chart1=$0000A0
-Color_Second_Wheel_Filler=$E6E6E6
+Color_Deg_Metka=$333333
+Color_Planets_Metka_Chart1=$000099
+Color_Planets_Metka_Chart2=$990000
+Color_ZodiacColor1=$9999CC
+Color_ZodiacColor2=$33CC66
+Color_ZodiacColor3=$99FFFF
+Color_ZodiacColor4=$FFCC99
+Color_Card_Cusp_Chart1=$000099
+Color_Second_Wheel_Filler=$CCCCCC

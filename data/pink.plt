@@ -1,13 +1,14 @@
-; pink palette: pinks and rose lines. Colours are $BBGGRR.
+; pink palette: pinks and rose lines. Colours are $BBGGRR, each channel on a level the
+; GIF reduction keeps (00, 33, 66, 99, CC, FF).
 [Options]
 Color_SkyColor=$FFFFFF
-Color_Circle=$5A2896
-Color_Deg_Metka=$5A2896
-Color_Planets_Metka_Chart1=$7828C8
-Color_Planets_Metka_Chart2=$A02878
-Color_ZodiacColor1=$C1B6FF
-Color_ZodiacColor2=$DCD2FF
-Color_ZodiacColor3=$EEE6FF
-Color_ZodiacColor4=$B496F0
-Color_Card_Cusp_Chart1=$5A00C8
-Color_Second_Wheel_Filler=$F5F0FF
+Color_Circle=$663399
+Color_Deg_Metka=$663399
+Color_Planets_Metka_Chart1=$6633CC
+Color_Planets_Metka_Chart2=$993366
+Color_ZodiacColor1=$CC99FF
+Color_ZodiacColor2=$FFCCFF
+Color_ZodiacColor3=$9933FF
+Color_ZodiacColor4=$CC99CC
+Color_Card_Cusp_Chart1=$6600CC
+Color_Second_Wheel_Filler=$FFCCFF

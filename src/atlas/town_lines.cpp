@@ -20,12 +20,6 @@ TCharSet ControlsAndBlank() {
 }
 const TCharSet WordBreaks = ControlsAndBlank();
 
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string WithoutTrailingBlanks(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;

@@ -13,12 +13,6 @@ namespace natal {
 
 namespace {
 
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 bool ReadWhole(const std::string& text, std::int32_t& value) {

@@ -6,8 +6,6 @@
 
 namespace natal {
 
-inline constexpr long double DegToRadExt = PiExt / 180;
-
 inline long double SinDegExt(long double deg) { return SinExt(deg * DegToRadExt); }
 inline long double CosDegExt(long double deg) { return CosExt(deg * DegToRadExt); }
 inline void SinCosDegExt(long double deg, long double& Sin, long double& Cos) {

@@ -22,8 +22,8 @@ namespace natal {
 
 namespace {
 
-constexpr long double RadPerDeg = 3.14159265358979323846264338327950288L / 180.0L;
-constexpr long double DegPerRad = 57.29577951308232L;
+constexpr long double RadPerDeg = DegToRadExt;
+constexpr long double DegPerRad = RadToDeg16Ext;
 constexpr double PolarLimit = 66.0;
 
 // SinD and CosD take a Double.

@@ -16,9 +16,9 @@ namespace natal {
 
 namespace {
 
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
-constexpr long double RadPerDeg = Pi / 180.0L;
-constexpr long double DegPerRad = 180.0L / Pi;
+constexpr long double Pi = PiExt;
+constexpr long double RadPerDeg = DegToRadExt;
+constexpr long double DegPerRad = RadToDegExt;
 
 long double Sin(long double x) { return SinDegExt(x); }
 long double Cos(long double x) { return CosDegExt(x); }

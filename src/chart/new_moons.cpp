@@ -21,7 +21,7 @@ namespace natal {
 
 namespace {
 
-constexpr long double DegPerRad = 57.29577951308232L;
+constexpr long double DegPerRad = RadToDeg16Ext;
 constexpr double PrenatalWindow = 2.2815423225e-06;  // two hours in centuries
 constexpr double EclipseHalfWindowHours = 1.45;
 constexpr long double AU = 149597870.0L;
@@ -181,7 +181,7 @@ double NewMoonTime(int Offset, double T) {
     const long double t = T;
     const long double JD = 2415020.75933L + 29.53058868L * k + 0.0001178L * t * t - 1.55e-07L * t * t * t +
                            0.00033L * SinDegExt(166.56L + 132.87L * t - 0.009173L * t * t * t) + C;
-    return static_cast<double>((JD - 2415020.0L) / 36525.0L);
+    return static_cast<double>((JD - EpochJD) / DaysPerCentury);
 }
 
 double ConjunctionTime(double T) {

@@ -13,7 +13,7 @@
 namespace natal {
 
 namespace {
-constexpr long double DegPerRad = 57.29577951308232L;
+constexpr long double DegPerRad = RadToDeg16Ext;
 }
 
 int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double HelioDist,

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "drawing/glyph_spreading.h"
 #include "drawing/house_warp.h"
+#include "drawing/label_layout.h"
 #include "drawing/object_glyphs.h"
 #include "foundations/angles.h"
 #include "foundations/glyph_tables.h"
@@ -126,6 +128,9 @@ ShortString ObjectLabel(const ObjectPass& P, int k, int i, double lambda) {
     return label;
 }
 
+void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
+                     double lift);
+
 void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
                    double lift) {
     TDrawContext& Ctx = P.Ctx;
@@ -151,6 +156,25 @@ void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, do
     }
 
     DrawPositionDot(Ctx, P.Centre, st, chart1 ? Ctx.ObjR1[i] : Ctx.ObjR5[i], P.Rotation, D);
+    DrawObjectTexts(P, k, C, i, shift, lift);
+}
+
+// Whether object i draws texts: it has a glyph record and the style a label layout.
+bool HasTexts(const ObjectPass& P, int i) {
+    const int row = P.GlyphIndexTable[i];
+    return row >= 0 && row < BodyCount &&
+           (P.Style.Radial_Font_Presentation == 0 || P.Style.Radial_Font_Presentation == 1);
+}
+
+// The texts of object i of chart k (glyph, label, retrograde mark), its glyph
+// shown shift degrees from its display place and lift pixels outward.
+void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
+                     double lift) {
+    TDrawContext& Ctx = P.Ctx;
+    const TChartStyle& st = P.Style;
+    const double lambda = C.Values[i];
+    const double D = WarpLongitude(Ctx, lambda);
+    const bool chart1 = k == 1;
 
     const ShortString label = ObjectLabel(P, k, i, lambda);
     const ShortString retro =
@@ -198,6 +222,76 @@ void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, do
     }
 }
 
+void DrawHouseNumbers(const ObjectPass& P);
+
+// The context draws on a measuring canvas for the lifetime of this object.
+class MeasuringScope {
+public:
+    explicit MeasuringScope(TDrawContext& Ctx) : ctx_(Ctx), real_(Ctx.Canvas), canvas_(*Ctx.Canvas) {
+        ctx_.Canvas = &canvas_;
+    }
+    ~MeasuringScope() { ctx_.Canvas = real_; }
+    MeasuringScope(const MeasuringScope&) = delete;
+    MeasuringScope& operator=(const MeasuringScope&) = delete;
+    const TTextBoxes& Boxes() const { return canvas_.Boxes; }
+
+private:
+    TDrawContext& ctx_;
+    TCanvas* real_;
+    TMeasuringCanvas canvas_;
+};
+
+// Moves the glyphs of objects whose texts overlap further apart: first the
+// bodies and points among themselves, then the cusps, each against the house
+// numbers and the texts of the other class.
+void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TBodyValues& disp,
+                    const TBodyValues& lift, TBodyValues& shift) {
+    TDrawContext& Ctx = P.Ctx;
+    std::vector<int> others, cusps;
+    for (int i = 0; i < BodyCount; ++i) {
+        if (C.Flags[i] == 0 || C.Values[i] == NoValue || !HasTexts(P, i)) continue;
+        (IsCuspBody(i) ? cusps : others).push_back(i);
+    }
+
+    // Measuring leaves the glyph box and label placement of the object as the
+    // drawing will find them.
+    const auto measure = [&](int i, double s) {
+        const TPoint pos = Ctx.GlyphPos[k][i];
+        const TGlyphSize box = Ctx.GlyphSize[k][i];
+        const std::uint8_t side = Ctx.LabelSide[k][i], below = Ctx.LabelBelow[k][i];
+        TTextBoxes boxes;
+        {
+            MeasuringScope m(Ctx);
+            DrawObjectTexts(P, k, C, i, s, lift[i]);
+            boxes = m.Boxes();
+        }
+        Ctx.GlyphPos[k][i] = pos;
+        Ctx.GlyphSize[k][i] = box;
+        Ctx.LabelSide[k][i] = side;
+        Ctx.LabelBelow[k][i] = below;
+        return boxes;
+    };
+    TTextBoxes fixedTexts;  // house numbers and sign glyphs
+    if (k == 1 && P.Style.Draw_House_Coil == 1 && ArrayHasCusps(P.ChartA.Values)) {
+        MeasuringScope m(Ctx);
+        DrawHouseNumbers(P);
+        fixedTexts = m.Boxes();
+    }
+    for (std::int32_t g = 0; g < Ctx.RingGlyphCount; ++g) {
+        fixedTexts.push_back(Ctx.RingGlyphBoxes[static_cast<std::size_t>(g)]);
+    }
+    const auto fixedWith = [&](const std::vector<int>& group) {
+        TTextBoxes fixed = fixedTexts;
+        for (int i : group) {
+            const TTextBoxes b = measure(i, shift[i]);
+            fixed.insert(fixed.end(), b.begin(), b.end());
+        }
+        return fixed;
+    };
+    SeparateTexts(disp, others, fixedWith(cusps), measure, shift);
+    SeparateTexts(disp, cusps, fixedWith(others), measure, shift);
+}
+
 void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::int32_t gsize) {
     TDrawContext& Ctx = P.Ctx;
     const TChartStyle& st = P.Style;
@@ -223,6 +317,8 @@ void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::i
         case 1: RelaxGlyphs(disp, C.Flags, cusps, 0.8 * W, shift); break;
         default: break;
     }
+
+    KeepTextsApart(P, k, C, disp, lift, shift);
 
     for (int i = 0; i < BodyCount; ++i) {
         if (C.Flags[i] == 0 || C.Values[i] == NoValue) continue;

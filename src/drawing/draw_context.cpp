@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundations/settings.h"
+#include "foundations/units.h"
 #include "rtl/numbers.h"
 
 namespace natal {
@@ -13,7 +14,7 @@ TDrawContext DrawCtx;
 
 namespace {
 
-constexpr long double kRadPerDeg = 3.14159265358979323846264338327950288L / 180.0L;
+constexpr long double kRadPerDeg = DegToRadExt;
 
 std::int32_t NarrowToInt32(std::int64_t v) {
     constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();

@@ -52,6 +52,11 @@ inline constexpr bool HasDrawPart(TDrawParts s, TDrawPart p) { return (s & DrawP
 
 using TObjectTable = std::array<std::int32_t, 40>;
 
+// A text's cell on the canvas: left and top inside, right and bottom outside.
+struct TTextBox {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 struct TDrawContext {
     TCanvas* Canvas = nullptr;
     std::int32_t AspectX = 0;
@@ -72,6 +77,10 @@ struct TDrawContext {
     OffsetArray<std::array<std::uint8_t, 40>, 1, 2> LabelSide{};
     OffsetArray<std::array<std::uint8_t, 40>, 1, 2> LabelBelow{};
     std::int32_t LabelSize = 0;
+    // The cells of the sign glyphs the zodiac ring drew, which the object
+    // texts keep clear of.
+    std::array<TTextBox, 12> RingGlyphBoxes{};
+    std::int32_t RingGlyphCount = 0;
     std::int32_t CoordType = 0;
     std::int32_t Harmonic = 0;
     std::int32_t CX = 0;

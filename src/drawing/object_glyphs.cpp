@@ -60,7 +60,12 @@ void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& C
     SetGlyphFont(Ctx, Glyph);
     TCanvas& canvas = CanvasOf(Ctx);
     const ShortString ch = GlyphText(Glyph.Ch);
-    GlyphTextOut(canvas, p.X - canvas.TextWidth(ch) / 2, p.Y - canvas.TextHeight(ch) / 2, ch);
+    const std::int32_t w = canvas.TextWidth(ch), h = canvas.TextHeight(ch);
+    const std::int32_t x = p.X - w / 2, y = p.Y - h / 2;
+    GlyphTextOut(canvas, x, y, ch);
+    if (Ctx.RingGlyphCount >= 0 && Ctx.RingGlyphCount < static_cast<std::int32_t>(Ctx.RingGlyphBoxes.size())) {
+        Ctx.RingGlyphBoxes[static_cast<std::size_t>(Ctx.RingGlyphCount++)] = {x, y, x + w, y + h};
+    }
 }
 
 void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,

@@ -124,6 +124,7 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBod
         for (int h = 1; h <= 12; ++h) intercepted.reset(SignOf(ValuesA[17 + h]));
     }
 
+    Ctx.RingGlyphCount = 0;
     if (HasDrawPart(Parts, dpRings)) {
         DrawZodiacRing(Ctx, centre, rotation, st, signTable, Colours, hasCusps, ValuesA,
                        intercepted);

@@ -121,7 +121,7 @@ void OuterPlanetPerturbations(std::uint8_t Index, double T) {
 }
 
 double SolveKepler(double M, double e, int& Steps) {
-  const long double eDegrees = static_cast<long double>(e) * 57.29577951308232L;
+  const long double eDegrees = static_cast<long double>(e) * RadToDeg16Ext;
   long double E = M, next = M;
   Steps = 0;
   while (Steps < KeplerStepLimit) {

@@ -5,6 +5,7 @@
 #include "foundations/chart_records.h"
 #include "foundations/settings.h"
 #include "foundations/spherical_astronomy.h"
+#include "foundations/units.h"
 #include "rtl/numbers.h"
 
 namespace natal {
@@ -33,7 +34,7 @@ void SetPath(const ShortString& folder) { ExtSetPath(CutTo(folder, ExtEphPathLen
 void TToGregorian(double T, std::int32_t& Year, std::int32_t& Month, std::int32_t& Day, double& Hour) {
   // The Julian day is stored as a Double before it is split, as the calendar
   // conversion does, so that midnights come back as midnights.
-  const double JD = static_cast<double>(36525.0L * T + 2415020);
+  const double JD = static_cast<double>(DaysPerCentury * T + EpochJD);
   const Extended Z = Int(static_cast<Extended>(JD) + 0.5L);
   const Extended F = Frac(static_cast<Extended>(JD) + 0.5L);
   const Extended alpha = Int((Z - 1867216.25L) / 36524.25L);

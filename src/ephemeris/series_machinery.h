@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "ephemeris/series_rows.h"
+#include "rtl/numbers.h"
 
 namespace natal {
 
@@ -17,15 +18,9 @@ inline constexpr long double SeriesTwoPi = 6.283185307L;
 // x truncated toward zero, in extended precision. Adding and taking away
 // 1.5 · 2^63 rounds to a whole number in the processor's 64-bit mantissa,
 // without the library call of truncl.
-// NATAL_VALGRIND: valgrind computes long doubles with a 53-bit mantissa, so
-// a build for callgrind takes the library call instead.
 inline long double TruncExt(long double x) {
-  constexpr long double Rounder = 0x1.8p63L;
-#ifdef NATAL_VALGRIND
-  return std::trunc(x);
-#endif
   if (std::numeric_limits<long double>::digits != 64 || !(std::fabs(x) < 0x1p62L)) return std::trunc(x);
-  long double whole = (x + Rounder) - Rounder;
+  long double whole = RoundToWholeUnchecked(x);
   if (x >= 0 && whole > x) whole -= 1;
   if (x < 0 && whole < x) whole += 1;
   return whole;

@@ -9,15 +9,10 @@
 #include <limits>
 
 #include "foundations/rect.h"
+#include "foundations/units.h"
+#include "rtl/numbers.h"
 
 namespace natal {
-
-inline constexpr double DegToRad = 0.017453292519943295;  // pi / 180
-inline constexpr double RadToDeg = 57.29577951308232;     // 180 / pi
-inline constexpr double HalfPi = 1.5707963267948966;
-inline constexpr long double PiExt = 3.141592653589793238462643383279502884L;
-inline constexpr long double TwoPiExt = 2.0L * PiExt;
-inline constexpr long double RadToDegExt = 180.0L / PiExt;
 
 // The largest whole number not above X (EMathError outside the Integer range).
 std::int32_t FloorInt(double X);
@@ -90,9 +85,6 @@ inline constexpr double TwoOverPi = 0.63661977236758134;
 inline constexpr double QuarterPi = 0.78539816339744828;
 // Up to here the reduction is exact but for its last subtraction.
 inline constexpr long double FastReductionLimit = 0x1p31L;
-// Adding and taking away 1.5 * 2^63 rounds to a whole number in the 64-bit
-// mantissa.
-inline constexpr long double Rounder = 0x1.8p63L;
 
 // x = k * pi/2 + R with |R| <= pi/4 (a hair more from rounding) and
 // Quadrant = k mod 4; Quadrant -1 where only the library's reduction serves
@@ -105,11 +97,7 @@ struct TReduced {
 inline TReduced ReduceToQuarter(long double x) {
     if (std::fabs(x) <= QuarterPi) return {x, 0};
     if (std::numeric_limits<long double>::digits != 64 || !(std::fabs(x) < FastReductionLimit)) return {x, -1};
-#ifdef NATAL_VALGRIND  // valgrind's long doubles have a 53-bit mantissa
-    const long double k = std::nearbyint(x * TwoOverPi);
-#else
-    const long double k = (x * TwoOverPi + Rounder) - Rounder;
-#endif
+    const long double k = RoundToWholeUnchecked(x * TwoOverPi);
     const long double r = ((x - k * HalfPiHigh) - k * HalfPiMiddle) - k * HalfPiLow;
     return {r, static_cast<int>(static_cast<long long>(static_cast<double>(k)) & 3)};
 }
@@ -242,11 +230,7 @@ inline long double ArcTanExt(long double x) {
     const long double a = std::fabs(x);
     if (std::numeric_limits<long double>::digits != 64 || !(a < 0x1p64L)) return std::atan(x);
     const bool inverted = a > 1;
-#ifdef NATAL_VALGRIND
-    const long double whole = std::nearbyint((inverted ? 1 / a : a) * 32);
-#else
-    const long double whole = ((inverted ? 1 / a : a) * 32 + Rounder) - Rounder;
-#endif
+    const long double whole = RoundToWholeUnchecked((inverted ? 1 / a : a) * 32);
     const long double c = whole / 32;
     const TArcTanEntry& e = ArcTanTable[static_cast<int>(static_cast<double>(whole))];
     const long double r = inverted ? e.CoHigh + (e.CoLow - ArcTanSeries((1 - c * a) / (a + c)))

@@ -41,7 +41,7 @@ double CalendarToT(std::int32_t Year, std::int32_t Month, std::int32_t Day, doub
         long double c = Int(y / 100);
         jd = jd + Int(c / 4) + 2 - c;
     }
-    return static_cast<double>((jd - 2415020.0L) / 36525.0L);
+    return static_cast<double>((jd - EpochJD) / DaysPerCentury);
 }
 
 void TToCalendar(double T, std::int32_t& Year, std::int32_t& Month, std::int32_t& Day, double& Hour,
@@ -56,7 +56,7 @@ void TToCalendar(double T, std::int32_t& Year, std::int32_t& Month, std::int32_t
     }
     // J is rounded to a Double before it is split: kept in extended precision,
     // exact midnights would land just below the whole day.
-    double j = static_cast<double>(T * 36525.0L + 2415020.0L + 0.5L);
+    double j = static_cast<double>(T * DaysPerCentury + EpochJD + 0.5L);
     long double z = Int(j);
     long double f = j - z;
     long double a = z;

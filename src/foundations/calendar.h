@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "foundations/units.h"
+
 namespace natal {
 
 // One day and one second in units of T, as stored (not exactly 1/36525).

@@ -38,13 +38,13 @@ Moment RoundedMoment(double T, std::int64_t unitSeconds) {
     if (T == NoValue) return m;  // the date TToCalendar gives for it, at 0h
     const long double unitsPerDay = static_cast<long double>(kSecondsPerDay / unitSeconds);
     // T counts from noon; counting from the midnight before makes days whole.
-    std::int64_t units = Round((T * 36525.0L + 0.5L) * unitsPerDay);
+    std::int64_t units = Round((T * DaysPerCentury + 0.5L) * unitsPerDay);
     std::int64_t seconds = units * unitSeconds;
     std::int64_t day = FloorDiv(seconds, kSecondsPerDay);
     m.SecondOfDay = seconds - day * kSecondsPerDay;
     // Noon of that day lies well inside it, so the date is safe from rounding.
     double hour, packedHour;
-    TToCalendar(static_cast<double>(day / 36525.0L), m.Year, m.Month, m.Day, hour, packedHour);
+    TToCalendar(static_cast<double>(day / DaysPerCentury), m.Year, m.Month, m.Day, hour, packedHour);
     return m;
 }
 

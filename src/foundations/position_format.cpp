@@ -152,12 +152,6 @@ std::string ZodiacText(std::uint8_t Style, double Lon, const std::string& sign) 
     }
 }
 
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string NorthSouth(double v) { return v > 0 ? "N" : "S"; }
 std::string EastWest(double v) { return v > 0 ? "E" : "W"; }
 

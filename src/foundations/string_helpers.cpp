@@ -121,4 +121,10 @@ ShortString ShortenDots(std::string_view S, std::int32_t Max) {
     return std::string(text.substr(0, static_cast<std::size_t>(Max - 2))) + "..";
 }
 
+std::string UpperCase(std::string S) {
+    for (char& c : S)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return S;
+}
+
 }  // namespace natal

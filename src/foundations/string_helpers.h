@@ -44,5 +44,8 @@ ShortString RemoveCharsShort(std::string_view S, const TCharSet& Chars);
 std::string ReplaceFirst(std::string_view OldText, std::string_view NewText, std::string_view S);
 // S when at most Max long; otherwise its first Max - 2 characters and "..".
 ShortString ShortenDots(std::string_view S, std::int32_t Max);
+// S with the letters a..z upper-cased; every other byte (the code page's own
+// letters too) as it is.
+std::string UpperCase(std::string S);
 
 }  // namespace natal

@@ -22,6 +22,9 @@ public:
     int Width = 750;
     int Height = 778;
     std::string Title;  // "" = the application's name
+    // The control that has the focus when the page is shown: the one whose
+    // post made this copy, so that a keyboard user goes on from there.
+    const TIWControl* ActiveControl = nullptr;
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
 

@@ -21,6 +21,7 @@ void OpenTag(std::string& html, const char* tag, const TIWControl& control) {
     html += tag;
     html += " id=\"" + Html(control.Name) + '"';
     if (!control.Hint.empty()) html += " title=\"" + Html(control.Hint) + '"';
+    if (!control.AccessibleName.empty()) html += " aria-label=\"" + Html(control.AccessibleName) + '"';
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -60,7 +61,9 @@ std::string TIWControl::CssRule() const {
 
 void TIWEdit::RenderElement(std::string& html) const {
     OpenTag(html, "input", *this);
-    html += " type=\"text\" name=\"" + Html(Name) + "\" value=\"" + Html(Text) + "\">";
+    html += " type=\"text\" name=\"" + Html(Name) + "\" value=\"" + Html(Text) + '"';
+    if (MaxLength > 0) html += " maxlength=\"" + std::to_string(MaxLength) + '"';
+    html += '>';
 }
 
 std::string TIWComboBox::Text() const {
@@ -85,6 +88,12 @@ void TIWComboBox::RenderElement(std::string& html) const {
 }
 
 void TIWLabel::RenderElement(std::string& html) const {
+    // A label names its control only while the control is on the page.
+    if (FocusControl && FocusControl->Visible) {
+        OpenTag(html, "label", *this);
+        html += " for=\"" + Html(FocusControl->FocusId()) + "\">" + Html(Caption) + "</label>";
+        return;
+    }
     OpenTag(html, "span", *this);
     html += '>' + Html(Caption) + "</span>";
 }
@@ -100,7 +109,7 @@ void TIWButton::RenderElement(std::string& html) const {
 void TIWImageFile::RenderElement(std::string& html) const {
     OpenTag(html, "img", *this);
     html += " src=\"" + Html(URL) + "\" width=\"" + std::to_string(Width) + "\" height=\"" +
-            std::to_string(Height) + "\" alt=\"\">";
+            std::to_string(Height) + "\" alt=\"" + Html(AltText) + "\">";
 }
 
 std::string TIWGrid::CellText(int row, int column) const {
@@ -122,7 +131,7 @@ void TIWGrid::RenderElement(std::string& html) const {
 
 void TIWCheckBox::RenderElement(std::string& html) const {
     OpenTag(html, "span", *this);
-    html += "><input type=\"checkbox\" id=\"" + Html(Name) + "_input\" name=\"" + Html(Name) +
+    html += " class=\"iwcheck\"><input type=\"checkbox\" id=\"" + Html(Name) + "_input\" name=\"" + Html(Name) +
             "\" value=\"on\"";
     if (OnClick) html += " data-event=\"click\"";
     if (Checked) html += " checked";

@@ -56,6 +56,8 @@ public:
     bool Visible = true;
     TIWFont Font;
     std::string Hint;
+    // The name a screen reader gives the control when no label names it.
+    std::string AccessibleName;
 
     virtual ControlKind Kind() const = 0;
     // The handler a post of this control runs, or an empty one.
@@ -63,6 +65,8 @@ public:
 
     // The control's element; its id is its Name.
     virtual void RenderElement(std::string& html) const = 0;
+    // The id of the element that takes the focus (and that a label names).
+    virtual std::string FocusId() const { return Name; }
     // Its style rule: box, font and whatever the kind adds.
     std::string CssRule() const;
 
@@ -75,6 +79,7 @@ class TIWEdit : public TIWControl {
 public:
     using TIWControl::TIWControl;
     std::string Text;
+    int MaxLength = 0;  // characters the visitor can type; 0: no limit
 
     ControlKind Kind() const override { return ControlKind::Edit; }
     void RenderElement(std::string& html) const override;
@@ -102,11 +107,12 @@ public:
     void RenderElement(std::string& html) const override;
 };
 
-// A line of text.
+// A line of text; with a FocusControl it is that control's label.
 class TIWLabel : public TIWControl {
 public:
     using TIWControl::TIWControl;
     std::string Caption;
+    const TIWControl* FocusControl = nullptr;
 
     ControlKind Kind() const override { return ControlKind::Label; }
     void RenderElement(std::string& html) const override;
@@ -129,6 +135,7 @@ class TIWImageFile : public TIWControl {
 public:
     using TIWControl::TIWControl;
     std::string URL;
+    std::string AltText;  // what the picture shows, for those who cannot see it
 
     // Marks the picture for redrawing: the next page shows the file as it is now.
     void Invalidate() { ++redraws_; }
@@ -173,6 +180,7 @@ public:
     ControlKind Kind() const override { return ControlKind::CheckBox; }
     const TNotifyEvent* Handler() const override { return OnClick ? &OnClick : nullptr; }
     void RenderElement(std::string& html) const override;
+    std::string FocusId() const override { return Name + "_input"; }
 };
 
 // A box of text.

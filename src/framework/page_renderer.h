@@ -16,6 +16,9 @@ struct PageView {
     std::string action;  // the address the form posts to
     std::string nonce;   // of this response's style and script
     std::optional<std::string> alert;  // UTF-8 text shown as a browser alert
+    // The largest body the server takes: the page's script posts no larger
+    // form (0: no check).
+    std::size_t body_limit = 0;
 };
 
 std::string RenderPage(const PageView& view);

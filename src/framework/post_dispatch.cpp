@@ -123,6 +123,7 @@ PostResult ApplyPost(TIWAppForm& form, const FormData& data) {
 
     PostResult result;
     result.accepted = true;
+    form.ActiveControl = source;
     if (!run_handler) return result;
     try {
         (*source->Handler())();

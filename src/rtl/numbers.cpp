@@ -27,20 +27,13 @@ int32_t ToInt32(Extended whole) {
     return static_cast<int32_t>(static_cast<double>(whole));
 }
 
-// To the nearest whole number, halves to even, under the default rounding mode.
-// Adding and taking away 1.5 * 2^63 rounds in the processor's 64-bit mantissa
+// To the nearest whole number, halves to even, under the default rounding mode,
 // without the library's nearbyintl, which saves and restores the whole
 // floating-point environment on every call. From 2^62 on, and for a NaN
 // or an infinity, nearbyintl does it.
-// A build for valgrind (NATAL_VALGRIND), whose long doubles have a 53-bit
-// mantissa, always takes nearbyintl.
 Extended RoundToWhole(Extended x) {
-    constexpr Extended Rounder = 0x1.8p63L;
-#ifdef NATAL_VALGRIND
-    return std::nearbyint(x);
-#endif
     if (std::numeric_limits<Extended>::digits != 64 || !(std::fabs(x) < 0x1p62L)) return std::nearbyint(x);
-    return (x + Rounder) - Rounder;
+    return RoundToWholeUnchecked(x);
 }
 
 // Toward zero and toward minus infinity from the nearest whole number: no

@@ -3,6 +3,7 @@
 // and integers. A value that does not fit, a NaN or an infinity raises
 // EMathError instead of giving an undefined result.
 
+#include <cmath>
 #include <cstdint>
 
 #include "rtl/errors.h"
@@ -13,6 +14,20 @@ using Extended = long double;
 
 // To the nearest integer, halves to even.
 int64_t Round(Extended x);
+
+// x to the nearest whole number, halves to even, for |x| < 2^62 in a 64-bit
+// mantissa (no check): adding and taking away 1.5 * 2^63 rounds in the
+// mantissa, without a library call or a change of the rounding mode.
+// A build for valgrind (NATAL_VALGRIND), whose long doubles have a 53-bit
+// mantissa, takes the library's nearbyintl instead.
+inline Extended RoundToWholeUnchecked(Extended x) {
+#ifdef NATAL_VALGRIND
+    return std::nearbyint(x);
+#else
+    constexpr Extended Rounder = 0x1.8p63L;
+    return (x + Rounder) - Rounder;
+#endif
+}
 // Toward zero.
 int64_t Trunc(Extended x);
 

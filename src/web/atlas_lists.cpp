@@ -31,6 +31,7 @@ void TformMain::IWComboBox2Change() {
     IWGrid2.Visible = false;
     const int region = IWComboBox2.ItemIndex;
     if (region < 0) return;
+    TownPick.reset();
     EmptyList(IWComboBox3);
     EmptyList(IWComboBox4);
     Atlas->SelectRegion(region);
@@ -45,6 +46,7 @@ void TformMain::IWComboBox3Change() {
     IWGrid2.Visible = false;
     const int country = IWComboBox3.ItemIndex;
     if (country < 0) return;
+    TownPick.reset();
     EmptyList(IWComboBox4);
     Atlas->SelectCountry(country);
     static const TCharSet AtSign = CharSet("@");
@@ -65,11 +67,14 @@ void TformMain::IWComboBox4Change() {
     double latitude = 0, longitude = 0, zone = 0;
     if (static_cast<std::size_t>(town) >= Atlas->Towns.size()) throw EListError::IndexOutOfBounds(town);
     if (!Atlas->GetTownData(Atlas->Towns[static_cast<std::size_t>(town)], noon, name, extra, latitude,
-                            longitude, zone))
+                            longitude, zone)) {
+        TownPick.reset();
         return;
+    }
     WriteAngleEdit(IWEdit1, IWComboBox12, latitude);
     WriteAngleEdit(IWEdit6, IWComboBox13, longitude);
     WriteAngleEdit(IWEdit7, IWComboBox14, zone);
+    RememberTownPick();
 }
 
 }  // namespace natal

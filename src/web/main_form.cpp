@@ -40,10 +40,24 @@ struct TListRow {
     int ItemIndex;
 };
 
-// A caption beside the fields.
+// A caption beside the fields, and the field it names.
 struct TCaptionRow {
     TIWLabel& Label;
     const char* Caption;
+    const TIWControl* Names;
+};
+
+// The name a screen reader gives a field that no caption names.
+struct TNameRow {
+    TIWControl& Control;
+    const char* Name;
+};
+
+// The characters a visitor can type into an edit: room for every form the
+// field reads, far below what the server takes in one post.
+struct TLengthRow {
+    TIWEdit& Edit;
+    int MaxLength;
 };
 
 void Place(const TPlaceRow& Row) {
@@ -62,6 +76,7 @@ void SetList(const TListRow& Row) {
 // Blue, not bold: the captions beside the fields.
 void SetCaption(const TCaptionRow& Row) {
     Row.Label.Caption = Row.Caption;
+    Row.Label.FocusControl = Row.Names;
     Row.Label.Font.Bold = false;
     Row.Label.Font.Color = LabelBlue;
 }
@@ -158,17 +173,43 @@ void TformMain::SetUpControls() {
     for (const TListRow& Row : Lists) SetList(Row);
 
     const TCaptionRow Captions[] = {
-        {IWLabel2, "Time (HH:MM)"},
-        {IWLabel3, "Region"},
-        {IWLabel4, "Country"},
-        {IWLabel5, "Town"},
-        {IWLabel1, "Time Zone"},
-        {IWLabel6, "deg.min"},
-        {IWLabel7, "Wheel"},
-        {IWLabel8, "Palette"},
-        {IWLabel9, "Ayanamsa"},
+        {IWLabel2, "Time (HH:MM)", &IWEdit3},
+        {IWLabel3, "Region", &IWComboBox2},
+        {IWLabel4, "Country", &IWComboBox3},
+        {IWLabel5, "Town", &IWComboBox4},
+        {IWLabel1, "Time Zone", &IWEdit7},
+        {IWLabel6, "deg.min", nullptr},
+        {IWLabel7, "Wheel", &IWComboBox16},
+        {IWLabel8, "Palette", &IWComboBox17},
+        {IWLabel9, "Ayanamsa", &IWComboBox18},
     };
     for (const TCaptionRow& Row : Captions) SetCaption(Row);
+
+    const TNameRow Names[] = {
+        {IWEdit4, "Year"},
+        {IWComboBox1, "Month"},
+        {IWEdit2, "Day"},
+        {IWComboBox8, "AM/PM"},
+        {IWEdit1, "Latitude (deg.min)"},
+        {IWComboBox12, "Latitude N/S"},
+        {IWEdit6, "Longitude (deg.min)"},
+        {IWComboBox13, "Longitude E/W"},
+        {IWComboBox14, "Time Zone E/W"},
+        {IWComboBox5, "Picture size"},
+        {IWComboBox6, "Coordinate type"},
+        {IWComboBox7, "Orb"},
+        {IWComboBox10, "House system"},
+        {IWComboBox11, "Geocentric or topocentric"},
+        {IWComboBox15, "Points shown"},
+        {IWComboBox9, "Time step"},
+        {IWEdit5, "Name to print"},
+    };
+    for (const TNameRow& Row : Names) Row.Control.AccessibleName = Row.Name;
+
+    const TLengthRow Lengths[] = {
+        {IWEdit4, 8}, {IWEdit2, 4}, {IWEdit3, 10}, {IWEdit1, 16}, {IWEdit6, 16}, {IWEdit7, 16}, {IWEdit5, 80},
+    };
+    for (const TLengthRow& Row : Lengths) Row.Edit.MaxLength = Row.MaxLength;
 
     // What each control has of its own.
     IWComboBox2.OnChange = [this] { IWComboBox2Change(); };

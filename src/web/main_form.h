@@ -52,6 +52,21 @@ struct TPagePicture {
     TPictureName Name;
 };
 
+// What picking a town wrote into the place fields: "Calculate!" takes the
+// town's zone afresh for the entered date while the fields still hold it.
+struct TTownPick {
+    int Country = -1;
+    int Town = -1;
+    std::string Latitude;
+    int LatitudeSide = 0;
+    std::string Longitude;
+    int LongitudeSide = 0;
+    std::string Zone;
+    int ZoneSide = 0;
+
+    bool operator==(const TTownPick&) const = default;
+};
+
 class TformMain : public framework::TIWAppForm {
 public:
     TformMain();
@@ -110,6 +125,7 @@ public:
     std::unique_ptr<TAsp_List> AspList;
     TCharts Charts;
     std::optional<TCalcSettings> CalcSettings;
+    std::optional<TTownPick> TownPick;  // the last town pick, while its lists stand
 
     // Events.
     void IWAppFormCreate();
@@ -128,8 +144,19 @@ public:
     // The page's chart drawn into a white square bitmap with its header lines.
     platform::Bitmap DrawPagePicture(int Size);
 
+    // Refuses typed birth data that cannot mean what it says (an alert that
+    // names the field and its form; nothing changes), and writes the picked
+    // town's zone at the entered date into the zone field while the place
+    // fields still hold what its pick wrote.
+    void CheckBirthData();
+
 private:
     void SetUpControls();
+    void DescribePicture();
+    void RememberTownPick();
+    // The zone in force at `Noon` for the picked town, when the town is still
+    // selected and the place fields hold what its pick wrote.
+    std::optional<double> PickedTownZone(double Noon) const;
     int PictureSize() const;
     double OrbDegrees() const;
     // The aspects of the page's chart in its coordinate type (none for "Declination").

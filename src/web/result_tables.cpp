@@ -3,6 +3,7 @@
 
 #include "foundations/aspect_items.h"
 #include "foundations/body_tables.h"
+#include "foundations/date_format.h"
 #include "foundations/position_format.h"
 #include "foundations/string_helpers.h"
 #include "web/main_form.h"
@@ -32,7 +33,19 @@ std::string DegreesInWords(double Value) {
 
 }  // namespace
 
+// The picture's text for those who cannot see it: the date line and the place.
+void TformMain::DescribePicture() {
+    const TChartHeader& header = Charts[0]->Header;
+    ShortString time, latitude, longitude;
+    FormatChartTime(header, tsDateMonNameTime, 1, time);
+    FormatLat(header, 1, latitude);
+    FormatLon(header, 1, longitude);
+    IWImageFile1.AltText = time + ", " + TrimShort(latitude + " " + longitude);
+}
+
 void TformMain::FillGrids() {
+    // The tables and the picture's text describe the same chart.
+    DescribePicture();
     IWGrid1.Top = IWImageFile1.Top + IWImageFile1.Height + 5;
 
     const TChartData& chart = *Charts[0];

@@ -2,6 +2,7 @@
 // the time-zone history that are not likely to change.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -44,10 +45,26 @@ protected:
                 if (atlas->Countries[c].Name != country) continue;
                 atlas->SelectCountry(static_cast<std::int32_t>(c));
                 for (const std::string& line : atlas->Towns)
-                    if (line.rfind(town + " ", 0) == 0) return line;
+                    if (NameOf(line) == town) return line;
             }
         }
         ADD_FAILURE() << "no town " << town << " in " << region << " / " << country;
+        return "";
+    }
+
+    // The name of a town line: the words of its first field but the zone and the coordinates.
+    static std::string NameOf(const std::string& line) {
+        const std::string first = ExtractWord(1, line, CharSet("@"));
+        std::size_t end = first.size();
+        for (int word = 0; word < 3 && end != std::string::npos; ++word) end = first.rfind(' ', end - 1);
+        return end == std::string::npos ? "" : first.substr(0, end);
+    }
+
+    // The zone a town line's rule was made from, named after the rule in the selected section.
+    static std::string ZoneNameOf(const std::string& line) {
+        const std::string reference = ExtractWord(2, line, CharSet("@"));
+        for (const std::string& rule : atlas->TimeTable)
+            if (rule.rfind(reference + "=", 0) == 0) return rule.substr(rule.rfind('=') + 1);
         return "";
     }
 
@@ -164,6 +181,101 @@ TEST_F(CommittedAtlas, PinnedZones) {
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("India", "West Bengal", "Kolkata"), 2020, 1, 1), 5.30);
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("Asia", "Nepal", "Kathmandu"), 1990, 6, 1), 5.45);
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("Russia", "Moscow", "Moscow"), 2012, 7, 1), 4.0);
+}
+
+// Towns whose GeoNames zone the zone files' own tables contradict, with a date
+// on which the zone they were on gave another time; and two zones that changed
+// for the page's default date in the current tz data.
+TEST_F(CommittedAtlas, TownsOnTheZoneTheirPlaceKeeps) {
+    struct Case {
+        const char* Region;
+        const char* Country;
+        const char* Town;
+        const char* Zone;
+        int Year, Month, Day;
+        double Expected;
+    };
+    const Case cases[] = {
+        {"United States", "Indiana", "Vincennes", "America/Indiana/Vincennes", 2020, 7, 1, -4.0},
+        {"United States", "North Dakota", "Mandan", "America/Chicago", 1990, 7, 1, -5.0},
+        {"United States", "Alabama", "Lanett", "America/Chicago", 2020, 1, 15, -6.0},
+        {"United States", "Alabama", "Valley", "America/Chicago", 2020, 1, 15, -6.0},
+        {"United States", "Alabama", "Smiths Station", "America/Chicago", 2020, 1, 15, -6.0},
+        {"Russia", "Sakha", "Ust-Nera", "Asia/Ust-Nera", 2025, 1, 15, 10.0},
+        {"Russia", "Sakha", "Khandyga", "Asia/Khandyga", 2025, 1, 15, 9.0},
+        {"Russia", "Kirov Oblast", "Raduzhnyy", "Europe/Kirov", 1991, 7, 1, 4.0},
+        {"Mexico", "Nayarit", "San Jose del Valle", "America/Bahia_Banderas", 2020, 1, 15, -6.0},
+        {"Mexico", "Nayarit", "El Porvenir", "America/Bahia_Banderas", 2020, 1, 15, -6.0},
+        {"Brazil", "Amazonas", "Nhamunda", "America/Manaus", 2020, 1, 15, -4.0},
+        {"Brazil", "Sergipe", "Poco Verde", "America/Maceio", 2012, 1, 15, -3.0},
+        {"Brazil", "Pernambuco", "Santa Maria da Boa Vista", "America/Recife", 2012, 1, 15, -3.0},
+        {"China", "Xinjiang", "Bole", "Asia/Urumqi", 2020, 1, 15, 6.0},
+        {"China", "Xinjiang", "Alashankou", "Asia/Urumqi", 2020, 1, 15, 6.0},
+        {"China", "Xinjiang", "Tieganlike", "Asia/Urumqi", 2020, 1, 15, 6.0},
+        {"Africa", "Somalia", "Cabudwaaq", "Africa/Mogadishu", 1950, 6, 1, 2.30},
+        {"Africa", "Somalia", "Balanbale", "Africa/Mogadishu", 1950, 6, 1, 2.30},
+        {"North America", "Canada", "Vancouver", "America/Vancouver", 2027, 1, 1, -7.0},
+        {"Africa", "Morocco", "Casablanca", "Africa/Casablanca", 2027, 1, 1, 0.0},
+    };
+    for (const Case& c : cases) {
+        const std::string line = TownLine(c.Region, c.Country, c.Town);
+        if (line.empty()) continue;
+        EXPECT_EQ(ZoneNameOf(line), c.Zone) << c.Town;
+        EXPECT_DOUBLE_EQ(ZoneOn(line, c.Year, c.Month, c.Day), c.Expected)
+            << c.Town << " " << c.Year << "-" << c.Month << "-" << c.Day;
+    }
+}
+
+TEST_F(CommittedAtlas, TieganlikeIsNotFiledUnderHeilongjiang) {
+    for (std::size_t r = 0; r < atlas->Regions.size(); ++r) {
+        if (atlas->Regions[r].Name != "China") continue;
+        atlas->SelectRegion(static_cast<std::int32_t>(r));
+        for (std::size_t c = 0; c < atlas->Countries.size(); ++c) {
+            if (atlas->Countries[c].Name != "Heilongjiang") continue;
+            atlas->SelectCountry(static_cast<std::int32_t>(c));
+            for (const std::string& line : atlas->Towns) EXPECT_NE(NameOf(line), "Tieganlike");
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Heilongjiang in China";
+}
+
+// Names are the UTF-8 names without their diacritics, not GeoNames' ASCII
+// spellings: no word begins with the "AE", "OE", "UE" of an umlaut or the "GJ"
+// of a D with stroke ("UEruemqi", "GJong Hoi"). Dutch "IJ" is a letter of its own.
+TEST_F(CommittedAtlas, NamesAreFoldedWithoutDigraphs) {
+    std::set<std::string> names;
+    std::vector<std::string> digraphs;
+    for (std::size_t r = 0; r < atlas->Regions.size(); ++r) {
+        atlas->SelectRegion(static_cast<std::int32_t>(r));
+        for (std::size_t c = 0; c < atlas->Countries.size(); ++c) {
+            atlas->SelectCountry(static_cast<std::int32_t>(c));
+            for (const std::string& line : atlas->Towns) {
+                const std::string name = NameOf(line);
+                names.insert(name);
+                for (std::size_t i = 0; i + 2 < name.size(); ++i) {
+                    const bool wordStart = i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1]));
+                    const std::string pair = name.substr(i, 2);
+                    if (wordStart && (pair == "AE" || pair == "OE" || pair == "UE" || pair == "GJ") &&
+                        std::islower(static_cast<unsigned char>(name[i + 2])))
+                        digraphs.push_back(name);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(digraphs.empty()) << digraphs.size() << " names, the first " << (digraphs.empty() ? std::string() : digraphs.front());
+    for (const char* name : {"Urumqi", "Dusseldorf", "Koln", "Malmo", "Zurich", "Geneve", "Dong Hoi"})
+        EXPECT_TRUE(names.count(name)) << name;
+    for (const char* name : {"UEruemqi", "Duesseldorf", "Koeln", "Malmoe", "Zuerich"})
+        EXPECT_FALSE(names.count(name)) << name;
+}
+
+TEST_F(CommittedAtlas, EachCountryRegionStandsAfterItsContinent) {
+    std::vector<std::string> regions;
+    for (const auto& region : atlas->Regions) regions.push_back(region.Name);
+    EXPECT_EQ(regions, (std::vector<std::string>{"Africa", "Antarctica", "Asia", "China", "India", "Europe", "France",
+                                                 "Germany", "Italy", "Russia", "United Kingdom", "North America",
+                                                 "Mexico", "United States", "Oceania", "South America", "Brazil"}));
 }
 
 TEST_F(CommittedAtlas, TownIn1800KeepsItsOwnMeanTime) {

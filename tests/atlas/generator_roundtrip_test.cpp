@@ -65,7 +65,13 @@ TEST_F(GeneratorRoundTrip, RegionsAndCountries) {
     EXPECT_EQ(CountriesOf(2), (std::vector<std::string>{"California@US.CA", "Illinois@US.IL", "New York@US.NY"}));
     EXPECT_EQ(files.TownCount, 14u);
     EXPECT_NE(warnings.find("1015 dropped"), std::string::npos) << warnings;
-    EXPECT_EQ(warnings.find("Wrongzone"), std::string::npos) << "the override table corrects its zone";
+    EXPECT_NE(warnings.find("zone check: 1012 Wrongzone (FR, 93) on Asia/Tokyo, none of its country's zones; "
+                            "nearest zone.tab location Europe/Paris -> Europe/Paris\n"),
+              std::string::npos)
+        << "the check reports GeoNames' zone and what the override table makes of it: " << warnings;
+    EXPECT_EQ(CountriesOf(2).size(), 3u);
+    atlas->SelectCountry(1);
+    EXPECT_EQ(atlas->Towns.size(), 2u) << "Southend is moved to Illinois by the division table";
 }
 
 TEST_F(GeneratorRoundTrip, TownsSortedWithTheirZonesAtNoon) {

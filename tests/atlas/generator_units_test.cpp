@@ -6,6 +6,7 @@
 #include "atlas_fixture.h"
 #include "civil_days.h"
 #include "noon_rule.h"
+#include "zone_check.h"
 #include "zone_history.h"
 
 namespace natal::atlasgen {
@@ -125,7 +126,9 @@ TEST(ZoneFile, CutFileIsRejected) {
 TEST(Names, FoldedToAscii) {
     EXPECT_EQ(FoldToAscii("Gradiška"), "Gradiska");
     EXPECT_EQ(FoldToAscii("Łódź"), "Lodz");
-    EXPECT_EQ(FoldToAscii("Œuf Straße"), "OEuf Strasse");
+    EXPECT_EQ(FoldToAscii("Œuf Straße"), "Oeuf Strasse") << "a two-letter capital before a small letter";
+    EXPECT_EQ(FoldToAscii("ÆRØ Ærøskøbing"), "AERO Aeroskobing");
+    EXPECT_EQ(FoldToAscii("Đồng Hới"), "Dong Hoi");
     EXPECT_EQ(FoldToAscii("Åland Islands"), "Aland Islands");
     EXPECT_EQ(FoldToAscii("Côte d’Ivoire"), "Cote d'Ivoire");
     EXPECT_EQ(FoldToAscii("東京"), std::nullopt);
@@ -134,6 +137,58 @@ TEST(Names, FoldedToAscii) {
     EXPECT_EQ(TownListName("Bad@Name [$TIME]", ""), "Bad Name [ $TIME]");
     EXPECT_EQ(TownListName("Straße", "Straße"), "Strasse") << "a non-ASCII ASCII name is folded from the name";
     EXPECT_EQ(TownListName("", "東京"), std::nullopt);
+    // The UTF-8 name without its diacritics, not the ASCII column's spelling.
+    const struct {
+        const char* Ascii;
+        const char* Name;
+        const char* Listed;
+    } towns[] = {
+        {"UEruemqi", "Ürümqi", "Urumqi"},       {"Duesseldorf", "Düsseldorf", "Dusseldorf"},
+        {"Malmoe", "Malmö", "Malmo"},           {"Zuerich", "Zürich", "Zurich"},
+        {"Koeln", "Köln", "Koln"},              {"Geneve", "Genève", "Geneve"},
+        {"Thi Tran GJong GJang", "Thị Trấn Đồng Đăng", "Thi Tran Dong Dang"},
+        {"Tokyo", "東京", "Tokyo"},  // no ASCII form of the name: the ASCII column
+    };
+    for (const auto& town : towns) EXPECT_EQ(TownListName(town.Ascii, town.Name), town.Listed) << town.Name;
+}
+
+// The zone check on invented towns at real places, against the installed zone tables.
+TEST(ZoneCheck, CountryZonesAndTheZoneOfMostTownsOfTheDivision) {
+    const ZoneTables tables = ReadZoneTables("/usr/share/zoneinfo");
+    const auto town = [](int64_t id, const char* country, const char* admin1, double lat, double lon, const char* zone) {
+        GeoNamesTown t;
+        t.Id = id, t.Name = "T" + std::to_string(id), t.Country = country, t.Admin1 = admin1;
+        t.Latitude = lat, t.Longitude = lon, t.TimeZone = zone;
+        return t;
+    };
+    const std::vector<GeoNamesTown> towns = {
+        town(1, "US", "IN", 39.77, -86.16, "America/Indiana/Indianapolis"),
+        town(2, "US", "IN", 40.19, -85.39, "America/Indiana/Indianapolis"),
+        town(3, "US", "IN", 38.68, -87.53, "America/Chicago"),   // at Vincennes: the division and zone.tab differ
+        town(4, "SO", "05", 6.25, 46.22, "Africa/Addis_Ababa"),  // another country's zone
+        town(5, "VN", "44", 21.02, 105.84, "Asia/Bangkok"),       // zone1970.tab gives it to north Vietnam
+        town(6, "KZ", "00", 48.75, 82.40, "Asia/Almaty"),         // "00": no division to compare with
+        town(7, "KZ", "00", 51.23, 51.37, "Asia/Oral"),
+        town(8, "KZ", "00", 51.30, 51.40, "Asia/Oral"),
+    };
+    const std::vector<ZoneContradiction> found = CheckTownZones(towns, tables);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Town->Id, 3);
+    EXPECT_EQ(found[0].Kind, ZoneContradiction::NotOfDivision);
+    EXPECT_EQ(found[0].DivisionZone, "America/Indiana/Indianapolis");
+    EXPECT_EQ(found[0].DivisionZoneTowns, 2u);
+    EXPECT_EQ(found[0].DivisionTowns, 3u);
+    ASSERT_NE(found[0].Nearest, nullptr);
+    EXPECT_EQ(found[0].Nearest->Zone, "America/Indiana/Vincennes");
+    const std::string line = DescribeContradiction(found[0], tables, {{"US.IN", "Indiana"}});
+    EXPECT_EQ(line.rfind("3 T3 (US, Indiana) on America/Chicago (", 0), 0u) << line;
+    EXPECT_NE(line.find("most towns of its division (2 of 3) on America/Indiana/Indianapolis; nearest zone.tab "
+                        "location America/Indiana/Vincennes ("),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(found[1].Town->Id, 4);
+    EXPECT_EQ(found[1].Kind, ZoneContradiction::NotOfCountry);
+    EXPECT_EQ(found[1].Nearest->Zone, "Africa/Mogadishu");
 }
 
 TEST(Coordinates, WholeMinutes) {

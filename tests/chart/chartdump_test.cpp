@@ -57,8 +57,8 @@ TEST(ChartDump, J2000AgainstTheReferenceEphemeris) {
     ComputeAsPage(Parsed({"--date", "2000-01-01", "--time", "12.00", "--set", "0", "--orb", "1"}), c, aspects);
     EXPECT_EQ(c.T, 1.0);
 
-    // Rows e19 of reference/ephemeris.tsv, tolerances of the 1900-2100 band.
-    std::ifstream in(std::string(NATAL_SHARED_DIR) + "/reference/ephemeris.tsv");
+    // Rows e19 of tests/reference/ephemeris.tsv, tolerances of the 1900-2100 band.
+    std::ifstream in(std::string(NATAL_SOURCE_DIR) + "/tests/reference/ephemeris.tsv");
     ASSERT_TRUE(in);
     const std::map<std::string, std::pair<int, double>> bodies = {
         {"Sun", {0, 4}},     {"Moon", {1, 5}},    {"Mercury", {2, 5}}, {"Venus", {3, 8}},    {"Mars", {4, 5}},

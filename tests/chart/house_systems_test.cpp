@@ -273,8 +273,8 @@ TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
 
 // The reference cusps of the twelve systems, computed independently.
 TEST(HouseSystems, ReferenceTable) {
-    std::ifstream in(std::string(NATAL_SHARED_DIR) + "/reference/houses.tsv");
-    ASSERT_TRUE(in) << "reference/houses.tsv not found";
+    std::ifstream in(std::string(NATAL_SOURCE_DIR) + "/tests/reference/houses.tsv");
+    ASSERT_TRUE(in) << "tests/reference/houses.tsv not found";
     const double tolerance[12] = {1e-6, 0.001, 1e-6, 1e-6, 1e-6, 1e-6, 1e-6, 1e-6, 1e-6, 1e-5, 1e-6, 1e-6};
     std::string line;
     std::getline(in, line);

@@ -52,7 +52,7 @@ struct AspectWheel {
 };
 
 // R_Aspect 275 of 1050 on 300 pixels: 78.57 pixels from the centre.
-constexpr int kLeft = 300 - 79, kBottom = 300 + 79, kRight = 300 + 79;
+constexpr int kLeft = 300 - 79, kBottom = 300 + 79;
 
 TEST(DrawAspects, WidthColourAndPenStyleByMotionAndAspect) {
     AspectWheel w;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/test_folder.h"
+#include "param_names.h"
 #include "rtl/errors.h"
 
 namespace natal {
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Values, StyleValueTest,
                                            StyleValueCase{"R1=$1F4", 500}, StyleValueCase{"R1=-20", -20},
                                            StyleValueCase{"R1=abc", 11}, StyleValueCase{"R1 =400", 11},
                                            StyleValueCase{"R1=400 ", 11}, StyleValueCase{"r1=400", 400},
-                                           StyleValueCase{"R1=", 11}, StyleValueCase{"Spare=1", 11}));
+                                           StyleValueCase{"R1=", 11}, StyleValueCase{"Spare=1", 11}),
+                         [](const auto& info) { return natal::testing::NameFromText(info.param.line); });
 
 TEST(LoadChartStyleTest, ASectionHeaderInSmallLettersServes) {
     TestFolder dir;

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "drawing/chart_style.h"
+#include "drawing/zodiac_ring.h"
+#include "foundations/colors.h"
+#include "foundations/glyph_tables.h"
+#include "platform/gif_writer.h"
 #include "platform/ini_reader.h"
 
 namespace natal {
@@ -58,7 +63,9 @@ TEST(WheelStyleFilesTest, TheStylesAreDistinctWellFormedWheels) {
     for (const char* name : kStyleNames) {
         TChartStyle s = Load(name);
         SCOPED_TRACE(name);
-        EXPECT_EQ(s.RMax, 1050);
+        // Classic's wheel stands smaller in the picture: its cusp labels beside
+        // the cusp glyphs need the room.
+        EXPECT_EQ(s.RMax, std::strcmp(name, "Classic") == 0 ? 1100 : 1050);
         EXPECT_TRUE(s.Style == 0 || s.Style == 1);
         EXPECT_LT(s.R_Aspect, s.R1);
         EXPECT_LT(s.R1, s.R3);
@@ -104,10 +111,67 @@ TEST(PaletteFilesTest, EveryKeyOfEveryPaletteIsAColour) {
     }
 }
 
-TEST(PaletteFilesTest, OrvantisIsTheBuiltInPalette) {
+// Orvantis keeps the built-in lines and the first two built-in bands as the
+// GIF shows them; its third (which the GIF made the first's) is lighter and its
+// fourth a mauve, so that all four stay apart.
+TEST(PaletteFilesTest, OrvantisIsTheBuiltInPaletteOnTheGifLevels) {
     TChartPalette p{};
     LoadChartPalette(p, kData + "Orvantis.plt");
-    EXPECT_EQ(p, BuiltInChartPalette);
+    const TChartPalette& b = BuiltInChartPalette;
+    EXPECT_EQ(p.Color_SkyColor, b.Color_SkyColor);
+    EXPECT_EQ(p.Color_Circle, b.Color_Circle);
+    EXPECT_EQ(p.Color_Planets_Metka_Chart1, b.Color_Planets_Metka_Chart1);
+    EXPECT_EQ(p.Color_Planets_Metka_Chart2, b.Color_Planets_Metka_Chart2);
+    EXPECT_EQ(p.Color_Card_Cusp_Chart1, b.Color_Card_Cusp_Chart1);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(p.ZodiacColor(k), platform::WebPaletteColour(platform::WebPaletteIndex(b.ZodiacColor(k)))) << k;
+    }
+}
+
+TColor InGif(TColor c) { return platform::WebPaletteColour(platform::WebPaletteIndex(c)); }
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(TColor c) {
+    const auto lin = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(RedOf(c)) + 0.7152 * lin(GreenOf(c)) + 0.0722 * lin(BlueOf(c));
+}
+double Contrast(TColor a, TColor b) {
+    const double la = Luminance(a) + 0.05, lb = Luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// What the GIF shows: every colour already on a level of the reduction; the
+// four bands and the four house-ring colours (the bands blended with white)
+// distinct; each sign glyph at least 3:1 against its band. No_Color is white
+// throughout; greys blended with white keep only two house tones.
+TEST(PaletteFilesTest, EveryPaletteSurvivesTheGifReduction) {
+    for (const char* name : kPaletteNames) {
+        SCOPED_TRACE(name);
+        TChartPalette p{};
+        LoadChartPalette(p, kData + name + ".plt");
+        for (TColor c : {p.Color_SkyColor, p.Color_Circle, p.Color_Deg_Metka, p.Color_Planets_Metka_Chart1,
+                         p.Color_Planets_Metka_Chart2, p.Color_ZodiacColor1, p.Color_ZodiacColor2,
+                         p.Color_ZodiacColor3, p.Color_ZodiacColor4, p.Color_Card_Cusp_Chart1,
+                         p.Color_Second_Wheel_Filler}) {
+            EXPECT_EQ(InGif(c), c) << "$" << std::hex << c << " is not on the GIF levels";
+        }
+        std::set<TColor> bands, houses;
+        for (int k = 1; k <= 4; ++k) {
+            bands.insert(InGif(p.ZodiacColor(k)));
+            houses.insert(InGif(BlendColor(clWhite, p.ZodiacColor(k), 0, 1, HouseRingShade)));
+        }
+        const bool white = std::strcmp(name, "No_Color") == 0;
+        const bool grey = std::strcmp(name, "gray") == 0;
+        EXPECT_EQ(bands.size(), white ? 1u : 4u);
+        EXPECT_EQ(houses.size(), white ? 1u : grey ? 2u : 4u);
+        for (int sign = 1; sign <= SignCount; ++sign) {
+            const TColor band = InGif(p.ZodiacColor((sign - 1) % 4 + 1));
+            EXPECT_GE(Contrast(InGif(SignGlyphs[sign].Color), band), 3.0) << "sign " << sign;
+        }
+    }
 }
 
 struct Tint {
@@ -118,7 +182,7 @@ struct Tint {
 TEST(PaletteFilesTest, EachPaletteLooksLikeItsName) {
     const Tint tints[] = {
         {"No_Color", [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; }},
-        {"gray", [](int r, int g, int b) { return r == g && g == b && r < 255; }},
+        {"gray", [](int r, int g, int b) { return r == g && g == b; }},
         {"red", [](int r, int g, int b) { return r > g + 30 && r > b + 30; }},
         {"pink", [](int r, int g, int b) { return r > g + 20 && r >= b; }},
         {"green", [](int r, int g, int b) { return g > r && g > b; }},
@@ -127,7 +191,7 @@ TEST(PaletteFilesTest, EachPaletteLooksLikeItsName) {
         {"yellow", [](int r, int g, int b) { return r > b + 40 && g > b + 40; }},
         {"purple", [](int r, int g, int b) { return b > g && r > g; }},
         {"Fall", [](int r, int g, int b) { return r > g && g >= b; }},
-        {"light", [](int r, int g, int b) { return r >= 220 && g >= 220 && b >= 220; }},
+        {"light", [](int r, int g, int b) { return r >= 204 && g >= 204 && b >= 204 && r + g + b < 765; }},
     };
     for (const Tint& t : tints) {
         TChartPalette p = BuiltInChartPalette;

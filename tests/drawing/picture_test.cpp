@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../platform/test_folder.h"
+#include "param_names.h"
 #include "platform/recording_canvas.h"
 #include "rtl/errors.h"
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveBitmapAsGifNameTest,
                                            ExtensionCase{"chart.bmp", "chart.gif"},
                                            ExtensionCase{"chart", "chart.gif"},
                                            ExtensionCase{"chart.tar.bmp", "chart.tar.gif"},
-                                           ExtensionCase{"pics.v2/chart", "pics.v2/chart.gif"}));
+                                           ExtensionCase{"pics.v2/chart", "pics.v2/chart.gif"}),
+                         [](const auto& info) { return "given_" + natal::testing::NameFromText(info.param.given); });
 
 TEST(SaveBitmapAsGifTest, KeepsTheReducedColours) {
     TestFolder dir;

@@ -1,11 +1,15 @@
 // The page over HTTP against the real web server: a place from the atlas
-// lists, "Calculate!" and its GIF, "+ dT" and its JPEG, three steps back.
+// lists, "Calculate!" and its GIF, "+ dT" and its JPEG, three steps back; the
+// zone of a picked town follows the date calculated; typed input that cannot
+// mean what it says is refused with an alert and the last chart stays.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <vector>
 
 #include "host_process.h"
 
@@ -18,13 +22,19 @@ std::string ActionOf(const std::string& html) {
     return std::regex_search(html, match, std::regex("action=\"([^\"]*)\"")) ? match[1].str() : "";
 }
 
+// The inner HTML of a list (found without a regular expression: town lists are long).
+std::string ListOf(const std::string& html, const std::string& list) {
+    const std::size_t start = html.find("<select id=\"" + list + "\"");
+    if (start == std::string::npos) return {};
+    const std::size_t inner = html.find('>', start);
+    const std::size_t end = html.find("</select>", start);
+    return inner == std::string::npos || end == std::string::npos ? std::string() : html.substr(inner + 1, end - inner - 1);
+}
+
 // The options of a list: value and text.
 std::vector<std::pair<int, std::string>> OptionsOf(const std::string& html, const std::string& list) {
     std::vector<std::pair<int, std::string>> options;
-    std::smatch select;
-    if (!std::regex_search(html, select, std::regex("<select[^>]*id=\"" + list + "\"[^>]*>([\\s\\S]*?)</select>")))
-        return options;
-    const std::string inner = select[1];
+    const std::string inner = ListOf(html, list);
     std::regex option("<option value=\"(-?[0-9]+)\"[^>]*>([^<]*)</option>");
     for (auto it = std::sregex_iterator(inner.begin(), inner.end(), option); it != std::sregex_iterator(); ++it)
         options.emplace_back(std::stoi((*it)[1]), (*it)[2]);
@@ -72,6 +82,30 @@ std::pair<unsigned, unsigned> JpegSize(const std::string& bytes) {
     return {0, 0};
 }
 
+// The content of an element up to its closing tag (a table's rows and cells).
+std::string ElementOf(const std::string& html, const std::string& id, const std::string& tag) {
+    std::size_t start = html.find("id=\"" + id + "\"");
+    if (start == std::string::npos) return "<none>";
+    std::size_t end = html.find("</" + tag + ">", start);
+    return end == std::string::npos ? "<none>" : html.substr(start, end - start);
+}
+
+// The text of the alert a page shows, or "<none>".
+std::string AlertOf(const std::string& html) {
+    std::smatch match;
+    if (!std::regex_search(html, match, std::regex(R"re(alert\("((?:[^"\\]|\\.)*)"\))re"))) return "<none>";
+    return match[1];
+}
+
+// The selected option's text of a list.
+std::string SelectedOf(const std::string& html, const std::string& list) {
+    const std::string inner = ListOf(html, list);
+    std::smatch option;
+    if (!std::regex_search(inner, option, std::regex("<option value=\"-?[0-9]+\" selected>([^<]*)</option>")))
+        return "<none>";
+    return option[1];
+}
+
 class PageSession {
 public:
     explicit PageSession(const HostProcess& host) : host_(host) {}
@@ -85,6 +119,25 @@ public:
     Reply& Post(const std::string& body) {
         page = Http(host_.port, "POST", ActionOf(page.body), body);
         return page;
+    }
+    // Picks a town through the three lists with the date fields as given.
+    bool PickTown(const std::string& Region, const std::string& Country, const std::string& Town,
+                  const std::string& DateFields) {
+        const int region = IndexOf(page.body, "IWComboBox2", Region);
+        if (region < 0) return false;
+        Post("IWComboBox2=" + std::to_string(region) + "&__event=IWComboBox2");
+        const int country = IndexOf(page.body, "IWComboBox3", Country);
+        if (country < 0) return false;
+        Post("IWComboBox3=" + std::to_string(country) + "&__event=IWComboBox3");
+        const int town = IndexOf(page.body, "IWComboBox4", Town);
+        if (town < 0) return false;
+        Post(DateFields + "&IWComboBox4=" + std::to_string(town) + "&__event=IWComboBox4");
+        return page.status == 200;
+    }
+    // The chart's date line, positions and aspects as the page shows them.
+    std::string Chart() const {
+        return TextOf(page.body, "IWRectangle1") + "\n" + ElementOf(page.body, "IWGrid1", "table") + "\n" +
+               ElementOf(page.body, "IWGrid2", "table");
     }
     Reply page;
 
@@ -166,6 +219,181 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     EXPECT_EQ(host.Stop(), 0) << host.Log();
     std::ifstream lastName(host.state / "PictureName.ini");
     EXPECT_TRUE(lastName.good()) << "the last-picture-name file is written back at unload";
+}
+
+// Every field of the birth data as a browser posts it, with the fields of
+// `changes` ("name=value&...") in place of the defaults.
+std::string BirthFields(const std::string& changes) {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"IWEdit4", "2006"}, {"IWComboBox1", "9"},  {"IWEdit2", "1"},      {"IWEdit3", "9%3A00"},
+        {"IWComboBox8", "0"}, {"IWEdit1", "40.43"}, {"IWComboBox12", "0"}, {"IWEdit6", "74.00"},
+        {"IWComboBox13", "1"}, {"IWEdit7", "5"},    {"IWComboBox14", "1"},
+    };
+    std::stringstream given(changes);
+    for (std::string pair; std::getline(given, pair, '&');) {
+        const std::size_t equals = pair.find('=');
+        for (auto& field : fields)
+            if (field.first == pair.substr(0, equals)) field.second = pair.substr(equals + 1);
+    }
+    std::string body;
+    for (const auto& [name, value] : fields) body += name + "=" + value + "&";
+    return body;
+}
+
+struct ZoneCase {
+    const char *region, *country, *town;
+    const char* pickDate;   // date fields posted with the town's pick
+    const char* pickZone;   // the zone the pick writes
+    const char* calcDate;   // date fields posted with "Calculate!"
+    const char* calcZone;   // the zone of that date, as the field shows it
+    const char* typedZone;  // the same zone typed: zone text and side
+};
+
+// A town picked at one date and calculated at another: the zone in force at
+// the calculated date is written into the zone field and used, so that the
+// chart equals the one typed with that zone.
+TEST(PageOverHttp, ThePickedTownsZoneFollowsTheDateCalculated) {
+    HostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Log();
+    const ZoneCase cases[] = {
+        {"United States", "New York", "New York City ", "IWEdit4=2006&IWComboBox1=0&IWEdit2=15", "5.0000",
+         "IWEdit4=1946&IWComboBox1=5&IWEdit2=14&IWEdit3=10%3A54&IWComboBox8=0", "4.0000",
+         "IWEdit7=4&IWComboBox14=1"},
+        {"United Kingdom", "England", "London ", "IWEdit4=2006&IWComboBox1=6&IWEdit2=1", "1.0000",
+         "IWEdit4=1950&IWComboBox1=0&IWEdit2=15&IWEdit3=10%3A54&IWComboBox8=0", "0.0000",
+         "IWEdit7=0&IWComboBox14=1"},
+    };
+    for (const ZoneCase& c : cases) {
+        SCOPED_TRACE(c.town);
+        PageSession picked(host);
+        ASSERT_TRUE(picked.Open());
+        ASSERT_TRUE(picked.PickTown(c.region, c.country, c.town, c.pickDate));
+        ASSERT_EQ(AttributeOf(picked.page.body, "IWEdit7", "value"), c.pickZone);
+        const std::string latitude = AttributeOf(picked.page.body, "IWEdit1", "value");
+        const std::string longitude = AttributeOf(picked.page.body, "IWEdit6", "value");
+        const std::string side = SelectedOf(picked.page.body, "IWComboBox13") == "W" ? "1" : "0";
+        const std::string place = "IWEdit1=" + latitude + "&IWComboBox12=0&IWEdit6=" + longitude +
+                                  "&IWComboBox13=" + side;
+        const std::string zoneSide = SelectedOf(picked.page.body, "IWComboBox14") == "W" ? "1" : "0";
+        picked.Post(BirthFields(std::string(c.calcDate) + "&" + place + "&IWEdit7=" + c.pickZone +
+                                "&IWComboBox14=" + zoneSide) + "__button=IWButton1");
+        ASSERT_EQ(picked.page.status, 200);
+        EXPECT_EQ(AttributeOf(picked.page.body, "IWEdit7", "value"), c.calcZone);
+        EXPECT_EQ(AlertOf(picked.page.body), "<none>");
+
+        PageSession typed(host);
+        ASSERT_TRUE(typed.Open());
+        typed.Post(BirthFields(std::string(c.calcDate) + "&" + place + "&" + c.typedZone) + "__button=IWButton1");
+        ASSERT_EQ(typed.page.status, 200);
+        EXPECT_NE(typed.Chart().find("Asc"), std::string::npos);
+        EXPECT_EQ(picked.Chart(), typed.Chart());
+    }
+    EXPECT_EQ(host.Stop(), 0) << host.Log();
+}
+
+// A zone typed after the pick is the visitor's: kept and used.
+TEST(PageOverHttp, AZoneTypedAfterThePickIsKept) {
+    HostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Log();
+    PageSession picked(host);
+    ASSERT_TRUE(picked.Open());
+    ASSERT_TRUE(picked.PickTown("United States", "New York", "New York City ", "IWEdit4=2006&IWComboBox1=0&IWEdit2=15"));
+    const std::string place = "IWEdit1=" + AttributeOf(picked.page.body, "IWEdit1", "value") +
+                              "&IWEdit6=" + AttributeOf(picked.page.body, "IWEdit6", "value");
+    const std::string birth = "IWEdit4=1946&IWComboBox1=5&IWEdit2=14&IWEdit3=10%3A54&" + place;
+    picked.Post(BirthFields(birth + "&IWEdit7=5") + "__button=IWButton1");
+    EXPECT_EQ(AttributeOf(picked.page.body, "IWEdit7", "value"), "5");
+
+    PageSession typed(host);
+    ASSERT_TRUE(typed.Open());
+    typed.Post(BirthFields(birth + "&IWEdit7=5.00") + "__button=IWButton1");
+    EXPECT_EQ(picked.Chart(), typed.Chart());
+    EXPECT_EQ(host.Stop(), 0) << host.Log();
+}
+
+struct RefusedCase {
+    const char* fields;  // posted in place of the good ones
+    const char* alert;
+};
+
+// Each refused input gets one alert that names its field and the form it
+// expects, and the chart shown before stays as it was.
+TEST(PageOverHttp, RefusedInputGetsItsAlertAndLeavesThePreviousChart) {
+    const std::string year = "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
+    const std::string time = "Time: type H:MM, for example 10:54 (hours 0 to 23, minutes 00 to 59)";
+    const std::string latitude = "Latitude: type degrees.minutes up to 90.00, for example 40.43 (minutes 00 to 59)";
+    const std::string longitude = "Longitude: type degrees.minutes up to 180.00, for example 74.00 (minutes 00 to 59)";
+    const std::string zone = "Time Zone: type hours.minutes up to 14.00, for example 5 or 5.30 (minutes 00 to 59)";
+    const RefusedCase cases[] = {
+        {"IWEdit3=10%3A54%3A30", time.c_str()},
+        {"IWEdit3=9h30", time.c_str()},
+        {"IWEdit3=", time.c_str()},
+        {"IWEdit3=24%3A00", time.c_str()},
+        {"IWEdit3=10%3A60", time.c_str()},
+        {"IWComboBox1=6&IWEdit2=32", "Day: type a whole number from 1 to 31, a day of the chosen month"},
+        {"IWComboBox1=1&IWEdit4=1900&IWEdit2=29", "Day: type a whole number from 1 to 28, a day of the chosen month"},
+        {"IWEdit2=", "Day: type a whole number from 1 to 31, a day of the chosen month"},
+        {"IWEdit4=", year.c_str()},
+        {"IWEdit4=3501", year.c_str()},
+        {"IWEdit4=-1501", year.c_str()},
+        {"IWEdit4=1946.5", year.c_str()},
+        {"IWEdit1=95", latitude.c_str()},
+        {"IWEdit1=40.7128", latitude.c_str()},
+        {"IWEdit1=90.01", latitude.c_str()},
+        {"IWEdit6=999999", longitude.c_str()},
+        {"IWEdit6=74.60", longitude.c_str()},
+        {"IWEdit7=99", zone.c_str()},
+        {"IWEdit7=5.75", zone.c_str()},
+        {"IWEdit7=14.30", zone.c_str()},
+    };
+    HostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Log();
+    PageSession session(host);
+    ASSERT_TRUE(session.Open());
+    session.Post(BirthFields("") + "__button=IWButton1");
+    ASSERT_EQ(session.page.status, 200);
+    ASSERT_EQ(AlertOf(session.page.body), "<none>");
+    const std::string picture = AttributeOf(session.page.body, "IWImageFile1", "src");
+    const std::string chart = session.Chart();
+    ASSERT_NE(chart.find("Oct. 01, 2006 09:00 AM"), std::string::npos) << chart;
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.fields);
+        session.Post(BirthFields(c.fields) + "__button=IWButton1");
+        ASSERT_EQ(session.page.status, 200);
+        EXPECT_EQ(AlertOf(session.page.body), c.alert);
+        EXPECT_EQ(AttributeOf(session.page.body, "IWImageFile1", "src"), picture);
+        EXPECT_EQ(session.Chart(), chart);
+    }
+    EXPECT_EQ(host.Stop(), 0) << host.Log();
+}
+
+// Hours 13 to 23 are a 24-hour time whatever the AM/PM list says; the times
+// the page always read right are read as before.
+TEST(PageOverHttp, TwentyFourHourTimesAndTheTimesReadAsBefore) {
+    struct TimeCase {
+        const char* fields;
+        const char* line;
+    };
+    const TimeCase cases[] = {
+        {"IWEdit3=15%3A00&IWComboBox8=0", "Oct. 01, 2006 03:00 PM"},
+        {"IWEdit3=15%3A00&IWComboBox8=1", "Oct. 01, 2006 03:00 PM"},
+        {"IWEdit3=23.59&IWComboBox8=0", "Oct. 01, 2006 11:59 PM"},
+        {"IWEdit3=12%3A15&IWComboBox8=0", "Oct. 01, 2006 12:15 AM"},
+        {"IWEdit3=9%3A30&IWComboBox8=1", "Oct. 01, 2006 09:30 PM"},
+        {"IWEdit3=+9+%3A+05+&IWComboBox8=0", "Oct. 01, 2006 09:05 AM"},
+        {"IWEdit3=0%3A30&IWComboBox8=0", "Oct. 01, 2006 12:30 AM"},
+    };
+    HostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Log();
+    PageSession session(host);
+    ASSERT_TRUE(session.Open());
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(c.fields);
+        session.Post(BirthFields(c.fields) + "__button=IWButton1");
+        EXPECT_EQ(AlertOf(session.page.body), "<none>");
+        EXPECT_EQ(TextOf(session.page.body, "IWRectangle1"), c.line);
+    }
+    EXPECT_EQ(host.Stop(), 0) << host.Log();
 }
 
 }  // namespace

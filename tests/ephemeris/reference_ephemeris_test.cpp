@@ -1,5 +1,5 @@
 // The apparent positions of the ten bodies against an independent library's
-// values at the same Delta T (data/ephemeris.tsv, kept unchanged), within the
+// values at the same Delta T (tests/reference/ephemeris.tsv, kept unchanged), within the
 // per-body and per-period tolerances that come with the table.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ struct TReferenceRow {
 };
 
 std::vector<TReferenceRow> ReadReference() {
-  std::ifstream in(std::string(NATAL_SOURCE_DIR) + "/tests/ephemeris/data/ephemeris.tsv");
+  std::ifstream in(std::string(NATAL_SOURCE_DIR) + "/tests/reference/ephemeris.tsv");
   std::vector<TReferenceRow> rows;
   std::string line;
   if (!std::getline(in, line)) return rows;  // header

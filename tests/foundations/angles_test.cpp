@@ -108,7 +108,9 @@ TEST(Angles, ShortWaysGiveTheExtendedResults) {
     }
     for (double x : {1e-300, 0.1, 359.99999999999994, 719.9999999999999, 1e9 + 0.25, 2147483647.75}) values.push_back(x);
     for (double x : values) {
-        if (x < 360) EXPECT_EQ(SignOf(x), extendedSign(x)) << std::hexfloat << x;
+        if (x < 360) {
+            EXPECT_EQ(SignOf(x), extendedSign(x)) << std::hexfloat << x;
+        }
         for (int n : {24, 360, 1000})
             EXPECT_EQ(NormMod(static_cast<std::uint16_t>(n), x), extendedNormMod(n, x)) << n << " " << std::hexfloat << x;
     }

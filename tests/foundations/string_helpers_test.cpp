@@ -92,5 +92,11 @@ TEST(StringHelpers, NumbersToText) {
     EXPECT_EQ(IntToShortStr(-2147483647 - 1), "-2147483648");
 }
 
+TEST(StringHelpers, UpperCaseTouchesOnlyTheLettersAToZ) {
+    EXPECT_EQ(UpperCase("Time zone 3:30e, az"), "TIME ZONE 3:30E, AZ");
+    EXPECT_EQ(UpperCase("\xe0\xff{`@["), "\xe0\xff{`@[");  // code page 1251 letters and the neighbours of a..z
+    EXPECT_EQ(UpperCase(""), "");
+}
+
 }  // namespace
 }  // namespace natal

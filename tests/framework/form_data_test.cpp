@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 namespace natal::framework {
 namespace {
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"a=1&a=2", false, nullptr, nullptr},
                       BodyCase{"a=1&&b=2", false, nullptr, nullptr},
                       BodyCase{"a=1&", false, nullptr, nullptr},
-                      BodyCase{"=1", false, nullptr, nullptr}));
+                      BodyCase{"=1", false, nullptr, nullptr}),
+    [](const auto& info) { return natal::testing::NameFromText(info.param.body); });
 
 TEST(FormBody, RefusesMoreThanTheFieldLimit) {
     std::string body;

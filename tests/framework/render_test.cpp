@@ -188,6 +188,64 @@ TEST_F(Rendering, PagesCarryTheSecurityHeadersWithAFreshNonce) {
     EXPECT_EQ(doc.Count("//@*[starts-with(name(), 'on')]"), 0u);
 }
 
+TEST_F(Rendering, LabelsNameTheirControlsAndFieldsCarryTheirNamesAndLengths) {
+    HtmlDoc doc = Render([](TestPage& page) {
+        page.Caption.FocusControl = &page.Colour;
+        page.Size.AccessibleName = "Picture size";
+        page.Name.MaxLength = 12;
+        page.Picture.Visible = true;
+        page.Picture.AltText = "Oct. 01, 2006 09:00 AM, 40\xB0" "43'00\"N";
+    });
+    EXPECT_EQ(doc.One("//label[@id='Caption']/@for"), "Colour");
+    EXPECT_EQ(doc.One("//label[@id='Caption']"), "Label");
+    EXPECT_EQ(doc.One("//select[@id='Size']/@aria-label"), "Picture size");
+    EXPECT_EQ(doc.One("//input[@id='Name']/@maxlength"), "12");
+    EXPECT_EQ(doc.One("//img[@id='Picture']/@alt"), "Oct. 01, 2006 09:00 AM, 40\xC2\xB0" "43'00\"N");
+    EXPECT_EQ(doc.One("//span[@id='Print']/label/@for"), "Print_input");
+
+    // A label whose control is not on the page names nothing.
+    HtmlDoc hidden = Render([](TestPage& page) {
+        page.Caption.FocusControl = &page.Colour;
+        page.Colour.Visible = false;
+    });
+    EXPECT_EQ(hidden.One("//span[@id='Caption']"), "Label");
+    EXPECT_EQ(hidden.Count("//label[@id='Caption']"), 0u);
+}
+
+// The controls come in the order the eye reads them, so that the focus moves
+// through them in that order: rows from the top, each from the left.
+TEST_F(Rendering, ControlsComeInReadingOrder) {
+    HtmlDoc doc = Render([](TestPage& page) {
+        page.Size.Top = 28;    // within the first row, though lower than the rest
+        page.Caption.Top = 0;  // a row above it all, with the link
+    });
+    std::vector<std::string> ids = doc.All("//form/*[@id and not(@type='hidden')]/@id");
+    EXPECT_EQ(ids, (std::vector<std::string>{"Caption", "Link", "Name", "Colour", "Size", "Go", "Fail", "Hold",
+                                             "Idle", "Line", "Print", "Table"}));
+}
+
+TEST_F(Rendering, TheFormKnowsTheBodyLimitAndTheControlThatPosted) {
+    HtmlDoc first = Render();
+    EXPECT_EQ(first.One("//form/@data-body-limit"), std::to_string(ApplicationSettings{}.body_limit));
+    EXPECT_EQ(first.Count("//form/@data-focus"), 0u);
+    HtmlDoc listed(client.Post("Colour=1&__event=Colour").body);
+    EXPECT_EQ(listed.One("//form/@data-focus"), "Colour");
+    HtmlDoc checked(client.Post("Print=on&__event=Print").body);
+    EXPECT_EQ(checked.One("//form/@data-focus"), "Print_input");
+    HtmlDoc pressed(client.Post("__button=Go").body);
+    EXPECT_EQ(pressed.One("//form/@data-focus"), "Go");
+}
+
+TEST_F(Rendering, PrintingLeavesOutButtonsListsAndTheCheckBox) {
+    HtmlDoc doc = Render();
+    const std::string css = doc.One("//style");
+    const std::size_t print = css.find("@media print{");
+    ASSERT_NE(print, std::string::npos);
+    EXPECT_NE(css.find("#IWForm select,#IWForm button,#IWForm .iwcheck{display:none!important}", print),
+              std::string::npos);
+    EXPECT_EQ(doc.One("//span[@id='Print']/@class"), "iwcheck");
+}
+
 TEST_F(Rendering, TheFormPostsToItsOwnCopy) {
     HtmlDoc doc = Render();
     EXPECT_EQ(doc.One("//form/@action"), std::string(kScript) + "/EXEC/2/" + client.SessionId());

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/random_token.h"
+#include "param_names.h"
 
 namespace natal::framework {
 namespace {
@@ -50,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/EXEC/1%2F" + kId, K::NotFound, 0},
                       PathCase{"/exec/1/" + kId, K::NotFound, 0},
                       PathCase{"/EXEC/1", K::NotFound, 0}, PathCase{"//", K::NotFound, 0},
-                      PathCase{"/other", K::NotFound, 0}));
+                      PathCase{"/other", K::NotFound, 0}),
+    [](const auto& info) {
+        // The session id stands as ID, so that the names stay short.
+        std::string path = info.param.path;
+        if (const auto at = path.find(kId); at != std::string::npos) path.replace(at, kId.size(), "_ID_");
+        return natal::testing::NameFromText(path);
+    });
 
 TEST(SessionPath, IsWhatTheRouterReads) {
     Route route = RoutePath(SessionPath("EXEC", 42, kId), "EXEC");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
 #include "platform/orva_glyphs.h"
 #include "rtl/errors.h"
 
@@ -178,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, TextHeightTest,
                          ::testing::Values(HeightCase{"Arial", 20, 20}, HeightCase{"Arial", -20, 22},
                                            HeightCase{"Areal", -11, 12}, HeightCase{"OrvaFont", -20, 20},
                                            HeightCase{"OrvaFont", 20, 20}, HeightCase{"Arial", 0, 16},
-                                           HeightCase{"OrvaFont", 0, 16}));
+                                           HeightCase{"OrvaFont", 0, 16}),
+                         [](const auto& info) {
+                             return natal::testing::NameFromText(std::string(info.param.font) + "_" +
+                                                                 std::to_string(info.param.height));
+                         });
 
 TEST_F(CairoCanvasTest, AdvancesAreWholePixelsWithoutKerning) {
     canvas.font.name = "Arial";

@@ -3,7 +3,9 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace natal::platform {
 namespace {
@@ -31,7 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReductionCase{RGBColor(128, 128, 128), 102, 102, 102},  // (128 + 3) div 51 = 2
                       ReductionCase{RGBColor(201, 200, 99), 204, 153, 102},
                       ReductionCase{0xFFCCE6, 204, 204, 255}, ReductionCase{0xFFEFF7, 204, 204, 255},
-                      ReductionCase{0xFF51A8, 153, 51, 255}, ReductionCase{0x0090FF, 255, 102, 0}));
+                      ReductionCase{0xFF51A8, 153, 51, 255}, ReductionCase{0x0090FF, 255, 102, 0}),
+    [](const auto& info) {
+        char name[24];
+        std::snprintf(name, sizeof name, "colour_%06X", static_cast<unsigned>(info.param.colour));
+        return std::string(name);
+    });
 
 TEST(WebPaletteTest, IndicesRunInPaletteOrder) {
     EXPECT_EQ(WebPaletteIndex(RGBColor(0, 0, 255)), 5);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "rtl/errors.h"
+#include "param_names.h"
 #include "test_folder.h"
 
 namespace natal::platform {
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"-", std::nullopt}, NumberCase{"x1F4", std::nullopt},
                       NumberCase{"$G1", std::nullopt}, NumberCase{"1.5", std::nullopt},
                       NumberCase{"1e3", std::nullopt}, NumberCase{"- 5", std::nullopt},
-                      NumberCase{"+-5", std::nullopt}));
+                      NumberCase{"+-5", std::nullopt}),
+    [](const auto& info) { return "text_" + natal::testing::NameFromText(info.param.text); });
 
 struct LookupCase {
     const char* name;
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"byte-order mark not skipped", P, "\xEF\xBB\xBF[Options]\nA=1\n", "Options", "A",
                    std::nullopt},
         LookupCase{"no = in line", S, "[ZOD_1]\nR1\n", "ZOD_1", "R1", std::nullopt},
-        LookupCase{"empty value", S, "[ZOD_1]\nR1=\n", "ZOD_1", "R1", ""}));
+        LookupCase{"empty value", S, "[ZOD_1]\nR1=\n", "ZOD_1", "R1", ""}),
+    [](const auto& info) { return natal::testing::NameFromLabel(info.param.name); });
 
 TEST(IniReadIntegerTest, FallsBackToTheDefault) {
     const IniText ini("[Options]\nA=255\nB=letters\nC=255 ;x\n", IniDialect::Profile);

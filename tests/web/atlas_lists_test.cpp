@@ -94,6 +94,49 @@ TEST_F(SmallAtlasTest, UnreadableDateFieldsMeanTheFirstOfTheMonthIn2006) {
     EXPECT_EQ(page.IWEdit7.Text, "2.0000") << "1 July 2006: summer time";
 }
 
+struct ZoneAgainCase {
+    const char* change;  // what the visitor changes after the pick
+    const char* zone;    // the zone field after the checks of "Calculate!"
+};
+
+// The checks of "Calculate!" take the picked town's zone afresh for the entered
+// date while the place fields hold what the pick wrote; a field the visitor
+// changed keeps every field as typed; another region or country forgets the pick.
+TEST_F(SmallAtlasTest, CalculateTakesThePickedTownsZoneForTheEnteredDate) {
+    const ZoneAgainCase cases[] = {
+        {"", "1.0000"},          {"latitude", "2.0000"}, {"zone", "2"},
+        {"zone side", "2.0000"}, {"region", "2.0000"},   {"country", "2.0000"},
+    };
+    for (const ZoneAgainCase& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::string change = c.change;
+        Choose(page.IWComboBox2, 0, &TformMain::IWComboBox2Change);
+        Choose(page.IWComboBox3, 0, &TformMain::IWComboBox3Change);
+        page.IWEdit4.Text = "2006";
+        page.IWComboBox1.ItemIndex = 6;
+        page.IWEdit2.Text = "1";
+        Choose(page.IWComboBox4, 0, &TformMain::IWComboBox4Change);
+        ASSERT_EQ(page.IWEdit7.Text, "2.0000");
+        if (change == "latitude") page.IWEdit1.Text = "48.52";
+        if (change == "zone") page.IWEdit7.Text = "2";
+        if (change == "zone side") page.IWComboBox14.ItemIndex = 1;
+        if (change == "region") Choose(page.IWComboBox2, 0, &TformMain::IWComboBox2Change);
+        if (change == "country") Choose(page.IWComboBox3, 0, &TformMain::IWComboBox3Change);
+        page.IWEdit4.Text = "1970";
+        page.IWComboBox1.ItemIndex = 0;
+        page.IWEdit2.Text = "15";
+        page.CheckBirthData();
+        EXPECT_EQ(page.IWEdit7.Text, c.zone);
+        if (change.empty()) {
+            EXPECT_EQ(page.IWComboBox14.Text(), "E");
+            page.IWEdit4.Text = "2006";
+            page.IWComboBox1.ItemIndex = 6;
+            page.CheckBirthData();
+            EXPECT_EQ(page.IWEdit7.Text, "2.0000") << "the zone written by the checks still counts as the pick's";
+        }
+    }
+}
+
 // A real town of the committed atlas.
 using CommittedAtlasTest = testing::PageTest;
 

@@ -375,9 +375,9 @@ struct AbsurdCase {
     const char* zone;
 };
 
-// Numbers that read but make no sense go to the computation as they are: the
-// calculation either completes or fails with the system's own failure (an
-// alert), never with undefined behaviour, and the lock is free afterwards.
+// Numbers that read but make no sense are refused by the checks or reach the
+// computation: the calculation either completes or fails with the system's own
+// failure (an alert), never with undefined behaviour, and the lock is free afterwards.
 TEST_F(CalculationTest, AbsurdNumbersCalculateOrFailCleanly) {
     const AbsurdCase cases[] = {
         {"2147483647", "1", "9:00", "40.43", "5"}, {"2006", "99999", "9:00", "40.43", "5"},

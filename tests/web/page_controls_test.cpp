@@ -2,6 +2,8 @@
 // text, list and default, visibility, font, colour, hint and handler.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "web/installation.h"
 #include "web/main_form.h"
 
@@ -153,6 +155,39 @@ TEST(PageControls, DateLineIsCentredAndCreditLineLeftJustified) {
     EXPECT_EQ(page.IWRectangle1.Alignment, framework::TAlignment::taCenter);
     EXPECT_EQ(page.IWRectangle2.Alignment, framework::TAlignment::taLeftJustify);
     EXPECT_FALSE(page.IWCheckBox1.Checked);
+}
+
+// Each field and list is named for a screen reader: by the caption beside it
+// or by the name the page gives it; each edit has a length.
+TEST(PageControls, EveryFieldAndListHasANameAndEveryEditALength) {
+    TformMain page;
+    std::map<const TIWControl*, std::string> captions;
+    for (const TIWControl* control : page.Controls())
+        if (control->Kind() == K::Label) {
+            const auto* label = static_cast<const framework::TIWLabel*>(control);
+            if (label->FocusControl) captions[label->FocusControl] = label->Caption;
+        }
+    const std::map<std::string, std::string> expected = {
+        {"IWEdit4", "Year"},          {"IWComboBox1", "Month"},        {"IWEdit2", "Day"},
+        {"IWEdit3", "Time (HH:MM)"},  {"IWComboBox8", "AM/PM"},        {"IWComboBox2", "Region"},
+        {"IWComboBox3", "Country"},   {"IWComboBox4", "Town"},         {"IWEdit1", "Latitude (deg.min)"},
+        {"IWComboBox12", "Latitude N/S"}, {"IWEdit6", "Longitude (deg.min)"}, {"IWComboBox13", "Longitude E/W"},
+        {"IWEdit7", "Time Zone"},     {"IWComboBox14", "Time Zone E/W"}, {"IWComboBox16", "Wheel"},
+        {"IWComboBox17", "Palette"},  {"IWComboBox18", "Ayanamsa"},
+    };
+    for (const TIWControl* control : page.Controls()) {
+        if (control->Kind() != K::Edit && control->Kind() != K::ComboBox) continue;
+        SCOPED_TRACE(control->Name);
+        const std::string name = captions.count(control) ? captions[control] : control->AccessibleName;
+        EXPECT_FALSE(name.empty());
+        EXPECT_FALSE(captions.count(control) && !control->AccessibleName.empty()) << "one name, not two";
+        if (expected.count(control->Name)) {
+            EXPECT_EQ(name, expected.at(control->Name));
+        }
+        if (control->Kind() == K::Edit) {
+            EXPECT_GT(static_cast<const TIWEdit*>(control)->MaxLength, 0);
+        }
+    }
 }
 
 TEST(PageControls, CreditLineAndLinkAreInstallationSettings) {

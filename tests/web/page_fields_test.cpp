@@ -1,7 +1,10 @@
-// Reading the page's fields: the angle fields and the time field.
+// Reading the page's fields: the angle fields, the time field, and the checks
+// of the birth data before "Calculate!".
 #include <gtest/gtest.h>
 
+#include "rtl/errors.h"
 #include "web/main_form.h"
+#include "web/web_fixture.h"
 
 namespace natal {
 namespace {
@@ -54,11 +57,13 @@ struct TimeCase {
     double localTime;
 };
 
+// Hours 13 to 23 are a 24-hour time whatever the AM/PM list says.
 TEST(TimeField, ReadsPackedHoursOnTheTwelveHourClock) {
     const TimeCase cases[] = {
         {"9:30", true, 21.30}, {"12:15", false, 0.15}, {"12:15", true, 12.15}, {"", false, 0.0},
-        {"", true, 12.0},      {"15:00", false, 3.00}, {"9:00", false, 9.00},  {" 9 : 05", false, 9.05},
-        {"nine", true, 12.0},  {"11.59", true, 23.59},
+        {"", true, 12.0},      {"15:00", false, 15.00}, {"9:00", false, 9.00},  {" 9 : 05", false, 9.05},
+        {"nine", true, 12.0},  {"11.59", true, 23.59}, {"15:00", true, 15.00}, {"23:59", false, 23.59},
+        {"13:00", false, 13.00}, {"0:30", false, 0.30},
     };
     TformMain page;
     for (const TimeCase& c : cases) {
@@ -66,6 +71,75 @@ TEST(TimeField, ReadsPackedHoursOnTheTwelveHourClock) {
         page.IWEdit3.Text = c.text;
         page.IWComboBox8.ItemIndex = c.pm ? 1 : 0;
         EXPECT_NEAR(ReadLocalTime(page.IWEdit3, page.IWComboBox8), c.localTime, 1e-12);
+    }
+}
+
+class BirthDataChecks : public testing::PageTest {};
+
+struct CheckCase {
+    const char* year;
+    int month;  // 1..12
+    const char* day;
+    const char* time;
+    const char* latitude;
+    const char* longitude;
+    const char* zone;
+    const char* refused;  // the field the alert names, or "" when accepted
+};
+
+// What the checks refuse, each with the alert of its field; what they accept
+// is read as before.
+TEST_F(BirthDataChecks, RefuseOnlyWhatCannotMeanWhatItSays) {
+    const CheckCase cases[] = {
+        {"2006", 10, "1", "9:00", "40.43", "74.00", "5", ""},
+        {"-1500", 1, "1", "9:00", "40.43", "74.00", "5", ""},
+        {"3500", 12, "31", "23:59", "90", "180", "14", ""},
+        {" 1946 ", 6, "14", "10.54", "40:43", "74,00", "5:30", ""},
+        {"2000", 2, "29", "0:00", "0", "0", "0", ""},
+        {"1500", 2, "29", "12", "89.59", "179.59", "13.59", ""},  // Julian: a leap year
+        {"-1", 2, "29", " 9 : 05 ", "-40.43", "74", "-5", ""},       // 1 BC: a leap year
+        {"2006", 10, "1", "9,30", "north", "", "", ""},             // no number reads as 0, as before
+        {"1900", 2, "29", "9:00", "40.43", "74.00", "5", "Day"},
+        {"2006", 4, "31", "9:00", "40.43", "74.00", "5", "Day"},
+        {"2006", 4, "0", "9:00", "40.43", "74.00", "5", "Day"},
+        {"2006", 4, "x", "9:00", "40.43", "74.00", "5", "Day"},
+        {"0", 1, "1", "9:00", "40.43", "74.00", "5", "Year"},
+        {"3501", 1, "1", "9:00", "40.43", "74.00", "5", "Year"},
+        {"-1501", 1, "1", "9:00", "40.43", "74.00", "5", "Year"},
+        {"", 1, "1", "9:00", "40.43", "74.00", "5", "Year"},
+        {"2006", 1, "1", "9:5", "40.43", "74.00", "5", "Time"},
+        {"2006", 1, "1", "9:305", "40.43", "74.00", "5", "Time"},
+        {"2006", 1, "1", "-9:00", "40.43", "74.00", "5", "Time"},
+        {"2006", 1, "1", "123:00", "40.43", "74.00", "5", "Time"},
+        {"2006", 1, "1", "9:00 PM", "40.43", "74.00", "5", "Time"},
+        {"2006", 1, "1", "9:00", "90.0030", "74.00", "5", "Latitude"},
+        {"2006", 1, "1", "9:00", "1e308", "74.00", "5", "Latitude"},
+        {"2006", 1, "1", "9:00", "40.43", "180.01", "5", "Longitude"},
+        {"2006", 1, "1", "9:00", "40.43", "-181", "5", "Longitude"},
+        {"2006", 1, "1", "9:00", "40.43", "74.00", "14.01", "Time Zone"},
+        {"2006", 1, "1", "9:00", "40.43", "74.00", "5.60", "Time Zone"},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "/" + std::to_string(c.month) + "/" + c.day + " " + c.time + " " +
+                     c.latitude + " " + c.longitude + " " + c.zone);
+        page->IWEdit4.Text = c.year;
+        page->IWComboBox1.ItemIndex = c.month - 1;
+        page->IWEdit2.Text = c.day;
+        page->IWEdit3.Text = c.time;
+        page->IWEdit1.Text = c.latitude;
+        page->IWEdit6.Text = c.longitude;
+        page->IWEdit7.Text = c.zone;
+        std::string alert;
+        try {
+            page->CheckBirthData();
+        } catch (const EConvertError& refused) {
+            alert = refused.what();
+        }
+        if (*c.refused)
+            EXPECT_EQ(alert.substr(0, alert.find(':')), c.refused) << alert;
+        else
+            EXPECT_EQ(alert, "");
+        EXPECT_EQ(page->IWEdit7.Text, c.zone) << "the checks change no field";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ascii_names.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "latin_fold_table.h"
 
@@ -52,15 +53,28 @@ bool IsPrintableAscii(const std::string& text) {
 
 std::optional<std::string> FoldToAscii(const std::string& utf8) {
   std::string ascii;
+  // A capital spelled with two letters ("AE" of the ligature) is written "Ae"
+  // when a small letter follows it, as English writes such a name.
+  size_t capitalPair = std::string::npos;
+  const auto append = [&](const std::string& text) {
+    if (capitalPair != std::string::npos && !text.empty() && std::islower(static_cast<unsigned char>(text[0])))
+      for (size_t i = capitalPair + 1; i < ascii.size(); ++i)
+        ascii[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(ascii[i])));
+    capitalPair = std::string::npos;
+    ascii += text;
+  };
   for (size_t pos = 0; pos < utf8.size();) {
     const auto cp = NextCodePoint(utf8, pos);
     if (!cp) return std::nullopt;
     if (*cp >= 32 && *cp < 127) {
-      ascii += static_cast<char>(*cp);
+      append(std::string(1, static_cast<char>(*cp)));
     } else if (IsCombiningMark(*cp)) {
       continue;
     } else if (const char* fold = FoldOf(*cp)) {
-      ascii += fold;
+      const std::string text = fold;
+      append(text);
+      if (text.size() > 1 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        capitalPair = ascii.size() - text.size();
     } else {
       return std::nullopt;
     }
@@ -69,9 +83,8 @@ std::optional<std::string> FoldToAscii(const std::string& utf8) {
 }
 
 std::optional<std::string> TownListName(const std::string& asciiName, const std::string& name) {
-  std::optional<std::string> chosen;
-  if (!asciiName.empty() && IsPrintableAscii(asciiName)) chosen = asciiName;
-  else chosen = FoldToAscii(name);
+  std::optional<std::string> chosen = FoldToAscii(name);
+  if ((!chosen || chosen->empty()) && !asciiName.empty() && IsPrintableAscii(asciiName)) chosen = asciiName;
   if (!chosen) return std::nullopt;
   std::string tidy = Tidy(*chosen);
   if (tidy.empty()) return std::nullopt;

@@ -13,6 +13,7 @@
 #include "foundations/sexagesimal.h"
 #include "noon_rule.h"
 #include "rtl/numbers.h"
+#include "zone_check.h"
 
 namespace natal::atlasgen {
 
@@ -20,7 +21,8 @@ namespace {
 
 constexpr size_t FirstFieldLimit = 100;
 const std::set<std::string> ExcludedFeatures = {"PPLX", "PPLH", "PPLQ", "PPLW", "PPLCH"};
-// The continents first, in this order; then the regions made of one country.
+// The continents in this order; each region made of one country stands right
+// after the continent listed first for it in regions.tsv.
 const std::vector<std::string> ContinentOrder = {"Africa", "Antarctica", "Asia", "Europe",
                                                  "North America", "Oceania", "South America"};
 
@@ -118,25 +120,21 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
   std::map<std::string, std::string> countryNames = ReadCountryNames(options.ZoneinfoDir + "/iso3166.tab");
   for (const auto& row : ReadTabTable(tables + "country_names.tsv"))
     if (row.size() >= 2) countryNames[row[0]] = row[1];
-  std::map<int64_t, std::string> zoneOverrides;
+  std::map<int64_t, std::string> zoneOverrides, divisionOverrides;
   for (const auto& row : ReadTabTable(tables + "tz_overrides.tsv"))
     if (row.size() >= 2) zoneOverrides[std::stoll(row[0])] = row[1];
-  const auto countryZones = ReadCountryZones(options.ZoneinfoDir + "/zone.tab");
+  for (const auto& row : ReadTabTable(tables + "division_overrides.tsv"))
+    if (row.size() >= 2) divisionOverrides[std::stoll(row[0])] = row[1];
+  const ZoneTables zoneTables = ReadZoneTables(options.ZoneinfoDir);
   const auto divisionNames = ReadDivisionNames(options.DivisionsPath);
 
   // Towns.
   std::vector<GeoNamesTown> all = ReadGeoNamesTable(options.GeoNamesPath);
   std::vector<GeoNamesTown> towns;
-  size_t dropped = 0, disagreeing = 0;
+  size_t dropped = 0;
   for (GeoNamesTown& town : all) {
     if (!IsSelectedTown(town, options.MinPopulation)) continue;
-    if (const auto o = zoneOverrides.find(town.Id); o != zoneOverrides.end()) town.TimeZone = o->second;
-    const auto zones = countryZones.find(town.Country);
-    if (zones == countryZones.end() || !zones->second.count(town.TimeZone)) {
-      ++disagreeing;
-      log << "warning: " << town.Id << " " << town.AsciiName << " (" << town.Country << ") on zone "
-          << town.TimeZone << ", not one of its country's zones\n";
-    }
+    if (const auto o = divisionOverrides.find(town.Id); o != divisionOverrides.end()) town.Admin1 = o->second;
     const auto name = TownListName(town.AsciiName, town.Name);
     if (!name) {
       ++dropped;
@@ -146,11 +144,32 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
     town.AsciiName = *name;
     towns.push_back(std::move(town));
   }
+  // The check sees GeoNames' zones; each line says what the override table makes of it.
+  const std::vector<ZoneContradiction> contradictions = CheckTownZones(towns, zoneTables);
+  for (const ZoneContradiction& c : contradictions) {
+    const auto o = zoneOverrides.find(c.Town->Id);
+    log << "zone check: " << DescribeContradiction(c, zoneTables, divisionNames)
+        << (o == zoneOverrides.end() ? std::string(" -> kept") : " -> " + o->second) << "\n";
+  }
+  std::set<int64_t> unused;
+  for (const auto& [id, zone] : zoneOverrides) unused.insert(id);
+  for (const GeoNamesTown& town : towns) unused.erase(town.Id);
+  for (int64_t id : unused) log << "warning: tz_overrides.tsv names " << id << ", no town of the atlas\n";
+  for (GeoNamesTown& town : towns) {
+    const auto o = zoneOverrides.find(town.Id);
+    if (o == zoneOverrides.end()) continue;
+    const auto zones = zoneTables.ZonesOfCountry.find(town.Country);
+    if (zones == zoneTables.ZonesOfCountry.end() || !zones->second.count(o->second))
+      throw std::runtime_error("override of " + std::to_string(town.Id) + " to " + o->second +
+                               ", none of its country's zones");
+    town.TimeZone = o->second;
+  }
 
   // Sections: one per country, or one per first-order division of a big country.
   std::map<std::string, size_t> perCountry;
   for (const auto& town : towns) ++perCountry[town.Country];
   std::map<std::string, Section> sections;
+  std::map<std::string, std::string> countryRegionContinent;  // country region -> its continent
   for (const auto& town : towns) {
     const auto countryName = countryNames.find(town.Country);
     if (countryName == countryNames.end()) throw std::runtime_error("no name for country " + town.Country);
@@ -166,6 +185,9 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
         const auto ascii = division == divisionNames.end() ? std::nullopt : FoldToAscii(division->second);
         section->Name = ascii && !ascii->empty() ? *ascii : "Other places";
         section->Regions = {country};
+        const auto regions = regionTable.find(town.Country);
+        if (regions == regionTable.end()) throw std::runtime_error("no region for country " + town.Country);
+        countryRegionContinent[country] = regions->second.front();
       }
     } else {
       section = &sections[key];
@@ -197,11 +219,14 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
     for (const std::string& region : section.Regions) regionLines[region].push_back({section.Name, key});
   }
   std::vector<std::string> regionOrder;
-  for (const std::string& continent : ContinentOrder)
+  for (const std::string& continent : ContinentOrder) {
     if (regionLines.count(continent)) regionOrder.push_back(continent);
+    for (const auto& [country, itsContinent] : countryRegionContinent)
+      if (itsContinent == continent) regionOrder.push_back(country);
+  }
   for (const auto& [region, lines] : regionLines)
-    if (std::find(ContinentOrder.begin(), ContinentOrder.end(), region) == ContinentOrder.end())
-      regionOrder.push_back(region);
+    if (std::find(regionOrder.begin(), regionOrder.end(), region) == regionOrder.end())
+      throw std::runtime_error("region " + region + " has no place in the region order");
 
   AtlasFiles files;
   files.Index.push_back("Atlas data: towns from GeoNames (geonames.org, CC BY 4.0, selected and reformatted), "
@@ -270,11 +295,13 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
       "  https://creativecommons.org/licenses/by/4.0/).",
       "  Changes made: towns selected (" + std::to_string(options.MinPopulation) +
           " inhabitants or more, capitals and first-order",
-      "  seats; historical, abandoned and destroyed places left out); names transliterated to",
-      "  ASCII; coordinates rounded to whole minutes of arc; the countries with more than",
-      "  " + std::to_string(options.SplitOver) +
-          " such towns split by first-order division; a few time-zone assignments corrected",
-      "  (tools/atlasgen/tables/tz_overrides.tsv); everything reformatted into the atlas format.",
+      "  seats; historical, abandoned and destroyed places left out); names folded to ASCII",
+      "  by dropping diacritics; coordinates rounded to whole minutes of arc; the countries",
+      "  with more than " + std::to_string(options.SplitOver) +
+          " such towns split by first-order division; a few time-zone and",
+      "  division assignments corrected after the zone files' own tables",
+      "  (tools/atlasgen/tables/tz_overrides.tsv, division_overrides.tsv); everything",
+      "  reformatted into the atlas format.",
       "- The IANA time zone database (public domain), tzdata version " + tzVersion +
           ", read from the compiled",
       "  zone files; each zone's history is written as the zone in force at noon of each day,",
@@ -294,8 +321,8 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
           "; zones: " + std::to_string(rules.size()) + ".",
   };
   log << "towns " << files.TownCount << ", sections " << files.SectionCount << ", zones " << rules.size()
-      << ", largest section " << files.LargestSectionKey << " (" << files.LargestSection << "), zone warnings "
-      << disagreeing << ", dropped " << dropped << "\n";
+      << ", largest section " << files.LargestSectionKey << " (" << files.LargestSection
+      << "), zone contradictions " << contradictions.size() << ", dropped " << dropped << "\n";
   return files;
 }
 

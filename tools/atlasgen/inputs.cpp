@@ -145,14 +145,9 @@ std::vector<ZoneTabEntry> ReadZoneTab(const std::string& path) {
     const std::string& coords = row[1];
     const size_t split = coords.find_first_of("+-", 1);
     if (split == std::string::npos) throw InputError(path + ": bad coordinates " + coords);
-    zones.push_back({row[0], row[2], Iso6709Part(coords.substr(0, split), 2), Iso6709Part(coords.substr(split), 3)});
+    zones.push_back({row[0], row[2], Iso6709Part(coords.substr(0, split), 2), Iso6709Part(coords.substr(split), 3),
+                     row.size() > 3 ? row[3] : std::string()});
   }
-  return zones;
-}
-
-std::map<std::string, std::set<std::string>> ReadCountryZones(const std::string& path) {
-  std::map<std::string, std::set<std::string>> zones;
-  for (const ZoneTabEntry& entry : ReadZoneTab(path)) zones[entry.Country].insert(entry.Zone);
   return zones;
 }
 

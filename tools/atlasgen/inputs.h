@@ -38,14 +38,14 @@ std::vector<std::vector<std::string>> ReadTabTable(const std::string& path);
 
 // iso3166.tab: code -> English short name (UTF-8).
 std::map<std::string, std::string> ReadCountryNames(const std::string& path);
-// zone.tab: code -> the zones of that country.
-std::map<std::string, std::set<std::string>> ReadCountryZones(const std::string& path);
-// zone.tab: every zone with its coordinates (decimal degrees).
+// zone.tab: every zone with its coordinates (decimal degrees) and description.
+// In zone1970.tab, Country holds every code of the zone, comma-separated.
 struct ZoneTabEntry {
   std::string Country;
   std::string Zone;
   double Latitude = 0.0;
   double Longitude = 0.0;
+  std::string Description;
 };
 std::vector<ZoneTabEntry> ReadZoneTab(const std::string& path);
 // regions.tsv: code -> regions, in the order written.

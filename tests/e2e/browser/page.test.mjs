@@ -187,3 +187,190 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   await page.screenshot({ path: path.join(artifacts, 'resync.png'), fullPage: true });
   await context.close();
 });
+
+// The elements that take part in the form, with their ids, roles and
+// accessible names as Chromium's accessibility tree gives them.
+async function accessibleControls(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+  const { nodeIds } = await cdp.send('DOM.querySelectorAll', {
+    nodeId: root.nodeId,
+    selector: '#IWForm input:not([type=hidden]), #IWForm select, #IWForm button:not([hidden]), #IWForm img',
+  });
+  const controls = [];
+  for (const nodeId of nodeIds) {
+    const { attributes } = await cdp.send('DOM.getAttributes', { nodeId });
+    const id = attributes[attributes.indexOf('id') + 1];
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    controls.push({ id, role: nodes[0].role?.value, name: nodes[0].name?.value ?? '' });
+  }
+  await cdp.detach();
+  return controls;
+}
+
+// A page with a chart of New York, 1946-06-14 10:54 AM, typed.
+async function calculatedPage(context) {
+  const page = await newPage(context);
+  await page.goto(address);
+  await page.fill('#IWEdit4', '1946');
+  await page.selectOption('#IWComboBox1', { label: 'June' });
+  await page.fill('#IWEdit2', '14');
+  await page.fill('#IWEdit3', '10:54');
+  await page.selectOption('#IWComboBox8', { label: 'AM' });
+  await page.fill('#IWEdit1', '40.42');
+  await page.fill('#IWEdit6', '74.00');
+  await page.fill('#IWEdit7', '4');
+  await posting(page, () => page.click('#IWButton1'));
+  assert.equal(await page.textContent('#IWRectangle1'), 'Jun. 14, 1946 10:54 AM');
+  return page;
+}
+
+test('keyboard: the region list posts on Enter or on leaving it, not on every arrow key, and keeps the focus', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1000 } });
+  const page = await newPage(context);
+  await page.goto(address);
+  let posts = 0;
+  page.on('request', (request) => { if (request.method() === 'POST') posts += 1; });
+  const regions = await page.locator('#IWComboBox2 option').allTextContents();
+  assert.equal(regions[0], '-- No Selection --');
+
+  // Each copy of the page counts the posts it starts, at once.
+  await page.evaluate(() => {
+    window.started = 0;
+    const submit = HTMLFormElement.prototype.submit;
+    HTMLFormElement.prototype.submit = function () { window.started += 1; return submit.call(this); };
+  });
+  await page.focus('#IWComboBox2');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => document.getElementById('IWComboBox2').selectedOptions[0].text), regions[2]);
+  assert.equal(await page.evaluate(() => window.started), 0, 'no post while the visitor moves through the list');
+  await posting(page, () => page.keyboard.press('Enter'));
+  assert.equal(posts, 1, 'one post for the choice');
+  assert.equal(await page.locator('#IWComboBox2 option:checked').textContent(), regions[2], 'the second region');
+  assert.ok((await page.locator('#IWComboBox3 option').count()) > 1, 'its countries are listed');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IWComboBox2', 'the focus is back on the list');
+
+  // Enter on an unchanged list opens it; Arrow Down and Enter there choose and post.
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(posts, 1);
+  await posting(page, () => page.keyboard.press('Enter'));
+  assert.equal(posts, 2);
+  assert.equal(await page.locator('#IWComboBox2 option:checked').textContent(), regions[3], 'the third region');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IWComboBox2');
+
+  // Leaving a changed list posts it.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IWComboBox3');
+  assert.equal(posts, 2);
+  await page.keyboard.press('ArrowDown');
+  await posting(page, () => page.keyboard.press('Tab'));
+  assert.equal(posts, 3);
+  assert.equal(await page.locator('#IWComboBox3 option:checked').textContent(),
+    (await page.locator('#IWComboBox3 option').allTextContents())[0]);
+  assert.ok((await page.locator('#IWComboBox4 option').count()) > 1, 'its towns are listed');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IWComboBox3');
+  await context.close();
+});
+
+test('keyboard: the tab order is the visual order, row by row from the left', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1500 } });
+  const page = await calculatedPage(context);
+  const focusable = await page.evaluate(() => [...document.querySelectorAll('#IWForm input:not([type=hidden]), #IWForm select, #IWForm button:not([hidden]), #IWForm a')]
+    .map((el) => { const r = el.getBoundingClientRect(); return { id: el.id, x: r.x, y: r.y }; }));
+  // Rows: controls whose tops lie within 12 pixels of the row's first top.
+  focusable.sort((a, b) => a.y - b.y);
+  const rows = [];
+  for (const control of focusable) {
+    const row = rows.find((r) => Math.abs(r[0].y - control.y) <= 12);
+    if (row) row.push(control); else rows.push([control]);
+  }
+  const visual = rows.flatMap((row) => row.sort((a, b) => a.x - b.x).map((control) => control.id));
+  await page.focus(`#${visual[0]}`);
+  const tabbed = [visual[0]];
+  while (tabbed.length < visual.length) {
+    await page.keyboard.press('Tab');
+    tabbed.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(tabbed, visual);
+  assert.equal(tabbed[0], 'IWEdit4', 'the year comes first');
+  await context.close();
+});
+
+test('screen reader: every control has a name from its label, the picture the date line and place', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1500 } });
+  const page = await calculatedPage(context);
+  const screen = await accessibleControls(page);
+  const count = (role) => screen.filter((control) => control.role === role).length;
+  assert.equal(count('textbox'), 6);
+  assert.equal(count('combobox'), 18);
+  assert.equal(count('button'), 3);
+  assert.equal(count('checkbox'), 1);
+  for (const control of screen) assert.notEqual(control.name.trim(), '', `${control.id} (${control.role}) has a name`);
+  const named = Object.fromEntries(screen.map((control) => [control.id, control.name]));
+  assert.equal(named.IWEdit4, 'Year');
+  assert.equal(named.IWComboBox1, 'Month');
+  assert.equal(named.IWEdit2, 'Day');
+  assert.equal(named.IWEdit3, 'Time (HH:MM)');
+  assert.equal(named.IWComboBox2, 'Region');
+  assert.equal(named.IWComboBox4, 'Town');
+  assert.equal(named.IWEdit7, 'Time Zone');
+  assert.equal(named.IWComboBox16, 'Wheel');
+  assert.equal(named.IWCheckBox1_input, 'to Print');
+  assert.equal(named.IWImageFile1, 'Jun. 14, 1946 10:54 AM, 40°42\'00"N 74°00\'00"W');
+
+  await posting(page, () => page.check('#IWCheckBox1_input'));
+  const print = await accessibleControls(page);
+  assert.deepEqual(print.map((control) => control.id).sort(),
+    ['IWButton2', 'IWButton3', 'IWCheckBox1_input', 'IWComboBox9', 'IWEdit5', 'IWImageFile1']);
+  for (const control of print) assert.notEqual(control.name.trim(), '', `${control.id} has a name`);
+  await context.close();
+});
+
+test('print: the browser prints the chart, date line, tables, name, credit and link, and no buttons, lists or check box', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1500 } });
+  const page = await calculatedPage(context);
+  const controls = '#IWForm select, #IWForm button:not([hidden]), #IWForm input[type=checkbox], #IWCheckBox1';
+  await page.emulateMedia({ media: 'print' });
+  for (const control of await page.locator(controls).all())
+    assert.equal(await control.isVisible(), false, `${await control.getAttribute('id')} is not printed`);
+  await page.emulateMedia({ media: 'screen' });
+  await posting(page, () => page.check('#IWCheckBox1_input'));
+  await page.emulateMedia({ media: 'print' });
+  assert.ok((await page.locator(controls).count()) >= 4, 'the step controls and the check box are on the page');
+  for (const control of await page.locator(controls).all())
+    assert.equal(await control.isVisible(), false, `${await control.getAttribute('id')} is not printed`);
+  for (const shown of ['IWImageFile1', 'IWRectangle1', 'IWGrid1', 'IWGrid2', 'IWEdit5', 'IWRectangle2', 'IWURL1'])
+    assert.equal(await page.locator(`#${shown}`).isVisible(), true, `${shown} is printed`);
+  await page.screenshot({ path: path.join(artifacts, 'printed.png'), fullPage: true });
+  await page.pdf({ path: path.join(artifacts, 'printed.pdf') });
+  await context.close();
+});
+
+test('a form too large for the server is not posted: an alert, and the page stays', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1000 } });
+  const page = await newPage(context);
+  await page.goto(address);
+  let posts = 0;
+  page.on('request', (request) => { if (request.method() === 'POST') posts += 1; });
+  assert.ok(Number(await page.getAttribute('#IWEdit3', 'maxlength')) > 0, 'text fields have a length');
+  const url = page.url();
+  // Script can put more into a field than its length allows.
+  await page.locator('#IWEdit3').evaluate((edit) => { edit.value = 'x'.repeat(20000); });
+  await page.click('#IWButton1');
+  assert.equal(await alertsShown(page, 1), 1);
+  assert.equal(page.alerts[0], 'The form was too large');
+  await page.selectOption('#IWComboBox2', { index: 1 });
+  assert.equal(await alertsShown(page, 2), 2);
+  assert.equal(page.alerts[1], 'The form was too large');
+  assert.equal(posts, 0);
+  assert.equal(page.url(), url);
+  assert.equal((await page.inputValue('#IWEdit3')).length, 20000, 'the page and its fields stay');
+
+  await page.fill('#IWEdit3', '10:54');
+  await posting(page, () => page.click('#IWButton1'));
+  assert.equal(posts, 1, 'the page posts again once the form fits');
+  assert.equal(await page.locator('#IWImageFile1').count(), 1);
+  await context.close();
+});
