@@ -176,7 +176,6 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
     const double D = WarpLongitude(Ctx, lambda);
     const bool chart1 = k == 1;
 
-    const ShortString label = ObjectLabel(P, k, i, lambda);
     const ShortString retro =
         (i < MainBodyCount && C.Speeds[i] != NoValue && C.Speeds[i] < 0) ? "#" : "";
 
@@ -198,10 +197,13 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
     std::uint8_t& below = Ctx.LabelBelow[k][i];
 
     const bool cusp = IsCuspBody(i);
+    // The label, which only the glyph beside its texts shows (a radial glyph
+    // writes its own position parts).
+    const auto label = [&] { return ObjectLabel(P, k, i, lambda); };
     switch (st.Radial_Font_Presentation) {
         case 0:
             if (!chart1 && cusp) glyph.FontStyle |= fsUnderline;
-            DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label, retro,
+            DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label(), retro,
                             side, below, P.AutoSide);
             break;
         case 1:
@@ -214,7 +216,7 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
                 } else {
                     glyph.FontStyle |= fsUnderline;
                 }
-                DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label,
+                DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label(),
                                 retro, side, below, P.AutoSide);
             }
             break;
@@ -227,7 +229,8 @@ void DrawHouseNumbers(const ObjectPass& P);
 // The context draws on a measuring canvas for the lifetime of this object.
 class MeasuringScope {
 public:
-    explicit MeasuringScope(TDrawContext& Ctx) : ctx_(Ctx), real_(Ctx.Canvas), canvas_(*Ctx.Canvas) {
+    MeasuringScope(TDrawContext& Ctx, TTextMetrics& Metrics)
+        : ctx_(Ctx), real_(Ctx.Canvas), canvas_(*Ctx.Canvas, &Metrics) {
         ctx_.Canvas = &canvas_;
     }
     ~MeasuringScope() { ctx_.Canvas = real_; }
@@ -254,14 +257,16 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
     }
 
     // Measuring leaves the glyph box and label placement of the object as the
-    // drawing will find them.
+    // drawing will find them. A text's size depends on its font and text
+    // only, so each is measured on the real canvas once.
+    TTextMetrics metrics;
     const auto measure = [&](int i, double s) {
         const TPoint pos = Ctx.GlyphPos[k][i];
         const TGlyphSize box = Ctx.GlyphSize[k][i];
         const std::uint8_t side = Ctx.LabelSide[k][i], below = Ctx.LabelBelow[k][i];
         TTextBoxes boxes;
         {
-            MeasuringScope m(Ctx);
+            MeasuringScope m(Ctx, metrics);
             DrawObjectTexts(P, k, C, i, s, lift[i]);
             boxes = m.Boxes();
         }
@@ -273,7 +278,7 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
     };
     TTextBoxes fixedTexts;  // house numbers and sign glyphs
     if (k == 1 && P.Style.Draw_House_Coil == 1 && ArrayHasCusps(P.ChartA.Values)) {
-        MeasuringScope m(Ctx);
+        MeasuringScope m(Ctx, metrics);
         DrawHouseNumbers(P);
         fixedTexts = m.Boxes();
     }

@@ -149,18 +149,27 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
     auto shownAt = [&](int i) { return Reduce360(Disp[i] + Shift[i]); };
     std::array<int, BodyCount> ownSign{};
     for (int i = 0; i < BodyCount; ++i) ownSign[i] = Flags[i] != 0 ? SignOf(Disp[i]) : 0;
+    // The movable objects in index order, the order the neighbours are looked for in.
+    std::array<int, BodyCount> movers{};
+    int moverCount = 0;
+    for (int i = 0; i < BodyCount; ++i)
+        if (movable(i)) movers[static_cast<std::size_t>(moverCount++)] = i;
 
+    // The draws come from the process-wide generator a batch at a time.
+    constexpr int Batch = 1000;
+    static_assert(RelaxIterations % Batch == 0);
+    std::array<std::int32_t, Batch> draws{};
     for (int iteration = 0; iteration < RelaxIterations; ++iteration) {
-        const int k = Random(BodyCount);
+        if (iteration % Batch == 0) RandomDraws(BodyCount, draws.data(), Batch);
+        const int k = draws[static_cast<std::size_t>(iteration % Batch)];
         if (movable(k)) {
             // The first two close neighbours, in index order.
             int found[2] = {-1, -1};
             int count = 0;
-            for (int i = 0; i < BodyCount && count < 2; ++i) {
-                if (i != k && movable(i) &&
-                    std::fabs((Disp[k] + Shift[k]) - (Disp[i] + Shift[i])) < 1.0 * Gap) {
-                    found[count++] = i;
-                }
+            const double shownK = Disp[k] + Shift[k];
+            for (int m = 0; m < moverCount && count < 2; ++m) {
+                const int i = movers[static_cast<std::size_t>(m)];
+                if (i != k && std::fabs(shownK - (Disp[i] + Shift[i])) < 1.0 * Gap) found[count++] = i;
             }
             if (count == 1) {
                 const int f = found[0];

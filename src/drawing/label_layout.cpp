@@ -10,6 +10,18 @@ namespace {
 constexpr double kStep = 0.2;        // degrees between the places tried
 constexpr double kMaxAdvance = 120;  // degrees one object may stand past the one before
 
+// The cell that holds every cell of A (A not empty).
+TTextBox Bound(const TTextBoxes& A) {
+    TTextBox b = A.front();
+    for (const TTextBox& a : A) {
+        b.Left = std::min(b.Left, a.Left);
+        b.Top = std::min(b.Top, a.Top);
+        b.Right = std::max(b.Right, a.Right);
+        b.Bottom = std::max(b.Bottom, a.Bottom);
+    }
+    return b;
+}
+
 }  // namespace
 
 bool BoxesOverlap(const TTextBox& A, const TTextBox& B) {
@@ -23,7 +35,52 @@ bool AnyOverlap(const TTextBoxes& A, const TTextBoxes& B) {
     return false;
 }
 
-TMeasuringCanvas::TMeasuringCanvas(TCanvas& Real) : real_(Real), savedFont_(Real.font) {
+namespace {
+
+// AnyOverlap(A, B) where Bound holds every cell of A: a cell of B that misses
+// Bound misses all of A, so only the cells of B that meet it are compared.
+bool AnyOverlapWithin(const TTextBox& Bound, const TTextBoxes& A, const TTextBoxes& B) {
+    for (const TTextBox& b : B) {
+        if (!BoxesOverlap(Bound, b)) continue;
+        for (const TTextBox& a : A)
+            if (BoxesOverlap(a, b)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::pair<int, int>& TTextMetrics::Entry(const platform::FontState& Font, std::string_view Text) {
+    key_.clear();
+    const int numbers[] = {Font.height, static_cast<int>(Font.style), static_cast<int>(Font.colour), Font.width,
+                           Font.escapement, Font.weight};
+    key_.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key_.append(Font.name);
+    key_.push_back('\0');
+    key_.append(Text);
+    return widths_.try_emplace(key_, -1, -1).first->second;
+}
+
+int TTextMetrics::Width(TCanvas& Real, const platform::FontState& Font, std::string_view Text) {
+    std::pair<int, int>& e = Entry(Font, Text);
+    if (e.first < 0) {
+        Real.font = Font;
+        e.first = Real.TextWidth(Text);
+    }
+    return e.first;
+}
+
+int TTextMetrics::Height(TCanvas& Real, const platform::FontState& Font, std::string_view Text) {
+    std::pair<int, int>& e = Entry(Font, Text);
+    if (e.second < 0) {
+        Real.font = Font;
+        e.second = Real.TextHeight(Text);
+    }
+    return e.second;
+}
+
+TMeasuringCanvas::TMeasuringCanvas(TCanvas& Real, TTextMetrics* Metrics)
+    : real_(Real), metrics_(Metrics), savedFont_(Real.font) {
     pen = Real.pen;
     brush = Real.brush;
     font = Real.font;
@@ -39,11 +96,13 @@ void TMeasuringCanvas::TextOut(int X, int Y, std::string_view Text) {
 }
 
 int TMeasuringCanvas::TextWidth(std::string_view Text) {
+    if (metrics_ != nullptr) return metrics_->Width(real_, font, Text);
     real_.font = font;
     return real_.TextWidth(Text);
 }
 
 int TMeasuringCanvas::TextHeight(std::string_view Text) {
+    if (metrics_ != nullptr) return metrics_->Height(real_, font, Text);
     real_.font = font;
     return real_.TextHeight(Text);
 }
@@ -89,8 +148,12 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
             const double start = a;
             for (;;) {
                 at(p, a);
-                bool clear = !AnyOverlap(boxes[p], Fixed);
-                for (std::size_t q = lo; clear && q < p; ++q) clear = !AnyOverlap(boxes[p], boxes[q]);
+                bool clear = true;
+                if (!boxes[p].empty()) {
+                    const TTextBox bound = Bound(boxes[p]);
+                    clear = !AnyOverlapWithin(bound, boxes[p], Fixed);
+                    for (std::size_t q = lo; clear && q < p; ++q) clear = !AnyOverlapWithin(bound, boxes[p], boxes[q]);
+                }
                 if (clear || a - start >= kMaxAdvance) break;
                 a += kStep;
             }

@@ -7,7 +7,10 @@
 // measured texts need. Objects whose texts overlap nothing keep their places.
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "drawing/draw_context.h"
@@ -21,12 +24,25 @@ using TTextBoxes = std::vector<TTextBox>;
 bool BoxesOverlap(const TTextBox& A, const TTextBox& B);
 bool AnyOverlap(const TTextBoxes& A, const TTextBoxes& B);
 
+// Text widths and heights a canvas measured, by font and text, kept across
+// measuring canvases that stand for that one canvas.
+class TTextMetrics {
+public:
+    int Width(TCanvas& Real, const platform::FontState& Font, std::string_view Text);
+    int Height(TCanvas& Real, const platform::FontState& Font, std::string_view Text);
+
+private:
+    std::string key_;
+    std::unordered_map<std::string, std::pair<int, int>> widths_;  // width, height; -1 not yet measured
+    std::pair<int, int>& Entry(const platform::FontState& Font, std::string_view Text);
+};
+
 // A canvas that draws nothing: it keeps the cell of every text, measuring
-// with the fonts of the canvas it stands for. That canvas's state is put back
-// when the measuring canvas goes.
+// with the fonts of the canvas it stands for (through Metrics when given).
+// That canvas's state is put back when the measuring canvas goes.
 class TMeasuringCanvas final : public TCanvas {
 public:
-    explicit TMeasuringCanvas(TCanvas& Real);
+    explicit TMeasuringCanvas(TCanvas& Real, TTextMetrics* Metrics = nullptr);
     ~TMeasuringCanvas() override;
     TMeasuringCanvas(const TMeasuringCanvas&) = delete;
     TMeasuringCanvas& operator=(const TMeasuringCanvas&) = delete;
@@ -47,6 +63,7 @@ public:
 
 private:
     TCanvas& real_;
+    TTextMetrics* metrics_;
     platform::FontState savedFont_;
 };
 

@@ -13,6 +13,9 @@ void SetRandSeed(uint32_t seed);
 
 // 0 <= result < n for n > 0: the high 32 bits of the new seed times n.
 int32_t Random(int32_t n);
+// Count draws of Random(n) one after the other into Out, the generator taken
+// once for all of them: the same numbers as Count calls of Random(n).
+void RandomDraws(int32_t n, int32_t* Out, int32_t Count);
 // 0 <= result < 1: the new seed / 2^32.
 double RandomReal();
 // Seeds the generator from the clock.
