@@ -34,7 +34,7 @@ TSignGlyphTable SignTableFor(std::int32_t CoordType) {
     TSignGlyphTable table;
     for (int i = 1; i <= 12; ++i) {
         // The In Mundo band shows the house glyphs in place of the signs.
-        table[i] = CoordType == kInMundo ? ObjectGlyphs[17 + i] : SignGlyphs[i];
+        table[i] = CoordType == kInMundo ? ObjectGlyphs[CuspBody(i)] : SignGlyphs[i];
     }
     return table;
 }
@@ -107,7 +107,7 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBod
     Ctx.CY = CY + Rect.Top;
     Ctx.Radius = Radius;
 
-    double rotation = FlagsA[18] != 0 && AscLeft ? WarpLongitude(Ctx, ValuesA[18])
+    double rotation = FlagsA[bdAscendant] != 0 && AscLeft ? WarpLongitude(Ctx, ValuesA[bdAscendant])
                                                  : WarpLongitude(Ctx, 0);
     if (DirIndex == 0) rotation = 180 - rotation;  // a mirrored wheel
     Ctx.Rotation = rotation;
@@ -121,7 +121,7 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBod
     const bool hasCusps = ArrayHasCusps(ValuesA);
     if (MarkIntercepted && !SecondOn && hasCusps) {
         for (int i = 1; i <= 12; ++i) intercepted.set(i);
-        for (int h = 1; h <= 12; ++h) intercepted.reset(SignOf(ValuesA[17 + h]));
+        for (int h = 1; h <= 12; ++h) intercepted.reset(SignOf(ValuesA[CuspBody(h)]));
     }
 
     Ctx.RingGlyphCount = 0;
