@@ -326,7 +326,7 @@ void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Lo
     f.RAMC = 15.0L * LocalSiderealTime(T, 0) + Longitude;
     f.Eps = Obliquity(T);
     f.Phi = atanl(tanl(Latitude * RadPerDeg)) / RadPerDeg;
-    f.SunLon = Chart.GeoLon[0];
+    f.SunLon = Chart.GeoLon[bdSun];
     const int S = EffectiveHouseSystem(HouseSystem, Chart.Header.Latitude, f.Phi, f.Eps);
     // "30-EP" and "1 DAY - 12 EP" take the chart's moment T, so that the run
     // 40 seconds later sees its own sidereal time.
