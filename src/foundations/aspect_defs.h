@@ -21,13 +21,10 @@ inline constexpr int AspectDefCount = 84;
 // An aspect's angle is in degrees below AngleCodesFrom; from there up it is
 // one of these codes, each tested its own way.
 inline constexpr double AngleCodesFrom = 500;
-inline constexpr double AngleAntiscion = 1000;        // mirrored across the solstice axis (0/180 Cancer-Capricorn)
+inline constexpr double AngleAntiscion = 1000;        // mirrored across the solstice axis (0 Cancer / 0 Capricorn)
 inline constexpr double AngleContraAntiscion = 2000;  // mirrored across the equinox axis
 inline constexpr double AngleParallel = 3000;         // equal declinations
 inline constexpr double AngleContraParallel = 4000;   // declinations equal and opposite
-inline constexpr double AngleContraAntiscion = 2000;
-inline constexpr double AngleParallel = 3000;
-inline constexpr double AngleContraParallel = 4000;
 
 struct TAspectDef {
     ShortString Name;  // at most 10 characters, spacing as stored
