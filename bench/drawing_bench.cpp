@@ -45,10 +45,25 @@ void DrawChart600(benchmark::State& state, int coordType) {
     for (auto _ : state) {
         canvas.brush.colour = 0xFFFFFF;
         canvas.FillRect(0, 0, size - 1, size - 1);
-        DrawChart(DrawCtx, canvas, rect, coordType, 1, a, chart.Flags, false, b, chart.Flags,
-                  &aspects, GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-                  DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed,
-                  chart.Speed, nullptr, 0);
+        DrawChart(DrawCtx, canvas, rect,
+                  {.CoordType = coordType,
+                   .Harmonic = 1,
+                   .ChartA = a,
+                   .FlagsA = chart.Flags,
+                   .SpeedsA = chart.Speed,
+                   .SecondOn = false,
+                   .ChartB = b,
+                   .FlagsB = chart.Flags,
+                   .SpeedsB = chart.Speed,
+                   .Options = {.AspList = &aspects,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = ZodiacColours,
+                               .BackColor = ChartPalette.Color_SkyColor,
+                               .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
         benchmark::DoNotOptimize(bitmap.Pixel(300, 300));
     }
     state.counters["aspects"] = aspects.Count();

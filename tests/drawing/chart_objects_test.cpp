@@ -28,9 +28,24 @@ struct ObjectsWheel {
         ChartStyle = style;
         ctx.CoordType = 0;
         SetRandSeed(1);
-        DrawWheel(ctx, canvas, {0, 0, side, side}, values, FlagsOf(values), second, valuesB,
-                  FlagsOf(valuesB), nullptr, GlyphIndex, true, 0xFFFFFF, DrawPartBit(dpObjects),
-                  false, true, speeds, speeds, nullptr, 0);
+        const TBodyFlags flagsA = FlagsOf(values), flagsB = FlagsOf(valuesB);
+        DrawWheel(ctx, canvas, {0, 0, side, side},
+                  {.ValuesA = values,
+                   .FlagsA = flagsA,
+                   .SpeedsA = speeds,
+                   .SecondOn = second,
+                   .ValuesB = valuesB,
+                   .FlagsB = flagsB,
+                   .SpeedsB = speeds,
+                   .Options = {.AspList = nullptr,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = true,
+                               .BackColor = 0xFFFFFF,
+                               .Parts = DrawPartBit(dpObjects),
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
     }
     std::vector<std::string> AllTexts() const { return Texts(canvas); }
 };

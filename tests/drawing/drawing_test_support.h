@@ -66,8 +66,23 @@ inline void PrepareWheel(TDrawContext& Ctx, RecordingCanvas& Canvas, const TBody
                          int Side = 600, std::int32_t CoordType = 0) {
     Ctx.CoordType = CoordType;
     const TBodyFlags flags = FlagsOf(Values);
-    DrawWheel(Ctx, Canvas, {0, 0, Side, Side}, Values, flags, false, Values, flags, nullptr,
-              GlyphIndex, true, 0xFFFFFF, 0, false, true, NoSpeeds(), NoSpeeds(), nullptr, 0);
+    DrawWheel(Ctx, Canvas, {0, 0, Side, Side},
+              {.ValuesA = Values,
+               .FlagsA = flags,
+               .SpeedsA = NoSpeeds(),
+               .SecondOn = false,
+               .ValuesB = Values,
+               .FlagsB = flags,
+               .SpeedsB = NoSpeeds(),
+               .Options = {.AspList = nullptr,
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = true,
+                           .BackColor = 0xFFFFFF,
+                           .Parts = 0,
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
     Canvas.calls.clear();
 }
 

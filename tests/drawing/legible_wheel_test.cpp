@@ -148,10 +148,25 @@ void DrawOn(platform::Canvas& canvas, const TChartData& chart, int size) {
     ChartToPositions(chart, a);
     TRect rect;
     MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect, 0, 1, a, chart.Flags, false, a, chart.Flags, nullptr, GlyphIndex,
-              OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
-              nullptr, 0);
+    DrawChart(DrawCtx, canvas, rect,
+              {.CoordType = 0,
+               .Harmonic = 1,
+               .ChartA = a,
+               .FlagsA = chart.Flags,
+               .SpeedsA = chart.Speed,
+               .SecondOn = false,
+               .ChartB = a,
+               .FlagsB = chart.Flags,
+               .SpeedsB = chart.Speed,
+               .Options = {.AspList = nullptr,
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = ZodiacColours,
+                           .BackColor = ChartPalette.Color_SkyColor,
+                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
 }
 
 Drawing Draw(const TChartData& chart, int size, bool real) {

@@ -111,10 +111,25 @@ std::unique_ptr<Drawn> DrawAsThePage(const TChartData& chart, int coordType, int
     ChartToPositions(chart, b);
     TRect rect;
     MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect, coordType, 1, a, chart.Flags, false, b, chart.Flags, &aspects,
-              GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
-              nullptr, 0);
+    DrawChart(DrawCtx, canvas, rect,
+              {.CoordType = coordType,
+               .Harmonic = 1,
+               .ChartA = a,
+               .FlagsA = chart.Flags,
+               .SpeedsA = chart.Speed,
+               .SecondOn = false,
+               .ChartB = b,
+               .FlagsB = chart.Flags,
+               .SpeedsB = chart.Speed,
+               .Options = {.AspList = &aspects,
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = ZodiacColours,
+                           .BackColor = ChartPalette.Color_SkyColor,
+                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
     for (int y = 0; y < size; ++y) {
         const std::uint32_t* row = d->bitmap.Row(y);
         for (int x = 0; x < size; ++x) d->inked += (row[x] & 0xFFFFFFu) != 0xFFFFFFu;

@@ -53,9 +53,25 @@ struct Picture {
 
     void Draw(std::int32_t coordType, TDrawParts parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects)) {
         SetRandSeed(5);
-        DrawChart(ctx, canvas, rect, coordType, 1, chart, flags, false, chart, flags, &aspects,
-                  GlyphIndex, OrderTable12, true, 0xFFFFFF, parts, false, true, speeds, speeds,
-                  nullptr, 0);
+        DrawChart(ctx, canvas, rect,
+                  {.CoordType = coordType,
+                   .Harmonic = 1,
+                   .ChartA = chart,
+                   .FlagsA = flags,
+                   .SpeedsA = speeds,
+                   .SecondOn = false,
+                   .ChartB = chart,
+                   .FlagsB = flags,
+                   .SpeedsB = speeds,
+                   .Options = {.AspList = &aspects,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = true,
+                               .BackColor = 0xFFFFFF,
+                               .Parts = parts,
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
     }
 };
 
