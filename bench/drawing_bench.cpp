@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <mutex>
+
 #include "chart/aspect_list.h"
 #include "chart/compute_chart.h"
 #include "drawing/chart_style.h"
@@ -30,6 +32,7 @@ TChartData AllPointsChart() {
 }
 
 void DrawChart600(benchmark::State& state, int coordType) {
+    std::lock_guard lock(CalcLock);
     InitAstroTables();
     const TChartData chart = AllPointsChart();
     TAsp_List aspects;

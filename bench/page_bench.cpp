@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <mutex>
 #include <regex>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "web/installation.h"
 #include "web/library_main.h"
 #include "web/main_form.h"
+#include "web/page_calc_lock.h"
 
 namespace {
 
@@ -117,6 +119,7 @@ void BM_ComputationOfTheCalculation(benchmark::State& state) {
     page.IWComboBox15.ItemIndex = 4;
     page.IWButton1Click();
     TChartData& chart = *page.Charts[0];
+    std::lock_guard lock(PageCalcLock);
     for (auto _ : state) {
         page.AspList->Clear();
         ComputeChart(chart, 0, 1);

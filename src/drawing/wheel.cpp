@@ -47,6 +47,7 @@ const TChartStyle& WheelStyleFor(std::int32_t CoordType, bool SecondOn) {
 }
 
 void DrawChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TChartDrawing& Chart) {
+    RequireCalcLock("DrawChart");
     const std::int32_t CoordType = Chart.CoordType;
     const std::int32_t Harmonic = Chart.Harmonic;
     Ctx.CoordType = CoordType;

@@ -12,6 +12,7 @@
 #include "drawing/chart_objects.h"
 #include "drawing/draw_context.h"
 #include "foundations/aspect_items.h"
+#include "foundations/calc_lock.h"
 #include "foundations/chart_records.h"
 #include "foundations/colors.h"
 #include "foundations/rect.h"
@@ -60,6 +61,8 @@ struct TWheelDrawing {
 };
 
 // The caller's arrays and records are only read: the drawing works on copies.
+// The caller holds CalcLock, which guards the style, the palette, the settings
+// and the context the drawing uses (checked in a debug build).
 void DrawChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TChartDrawing& Chart);
 
 // A style whose RMax is 0, or a device with an aspect of 0, draws no wheel.

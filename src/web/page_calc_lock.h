@@ -1,14 +1,15 @@
 #pragma once
-// The one process-wide lock that a calculation or a time step holds from the
-// moment it sets the process-wide settings (house system, topocentric switch,
-// ayanamsa, wheel style, palette) until its tables are filled, so that these
-// and the drawing context stay as its page set them. The chart computation's
-// own lock is always taken inside it.
+// The page's name for the calculation lock (foundations/calc_lock.h): a
+// calculation or a time step holds it from the moment it sets the
+// process-wide settings (house system, topocentric switch, ayanamsa, wheel
+// style, palette) until its tables are filled, so that these and the drawing
+// context stay as its page set them. The chart computation's own lock is
+// always taken inside it.
 
-#include <mutex>
+#include "foundations/calc_lock.h"
 
 namespace natal {
 
-extern std::mutex PageCalcLock;
+inline TCalcLock& PageCalcLock = CalcLock;
 
 }  // namespace natal

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "chart/compute_chart.h"
 #include "foundations/settings.h"
@@ -237,6 +238,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& Args, std::s
 }
 
 void ComputeAsPage(const Options& Opt, TChartData& Chart, TAsp_List& Aspects) {
+    std::lock_guard lock(CalcLock);  // as the page: the settings are set and read under it
     AyanamsaIndex = Opt.Ayanamsa;
     Aspects.Clear();
     if (Opt.Flags) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "drawing/chart_style.h"
 #include "drawing/picture.h"
@@ -84,6 +85,7 @@ std::string PictureUsageText() {
 
 bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChartData& Chart,
                  TAsp_List& Aspects, std::string& Error) {
+    std::lock_guard lock(CalcLock);  // the style, the palette and the drawing context
     InitAstroTables();
     LoadChartStyle(ChartStyle, Picture.DataDir + Picture.Style + ".zdi", "ZOD_1");
     LoadChartPalette(ChartPalette, Picture.DataDir + Picture.Palette + ".plt");
