@@ -3,6 +3,7 @@
 // and, when the scope ends, puts back every setting of foundations/settings.h,
 // the random generator's seed and whatever further variables it was given
 // (ChartStyle, ChartPalette, ...), whether the test passed, failed or threw.
+// Scopes nest: an inner one restores what it saved, the outer one keeps the lock.
 //
 //     ScopedState state;                            // the settings and the seed
 //     ScopedState state(ChartStyle, ChartPalette);  // and the style and palette
@@ -43,7 +44,7 @@ struct Values<std::tuple<T&...>> {
 template <typename... Extra>
 class ScopedState {
 public:
-    explicit ScopedState(Extra&... extra) : lock_(CalcLock), extraRefs_(extra...), extraSaved_(extra...) {}
+    explicit ScopedState(Extra&... extra) : lock_(TakeLock()), extraRefs_(extra...), extraSaved_(extra...) {}
     ~ScopedState() {
         process_state_detail::Settings() = settings_;
         SetRandSeed(seed_);
@@ -53,6 +54,13 @@ public:
     ScopedState& operator=(const ScopedState&) = delete;
 
 private:
+    // An inner scope of the same thread (a second helper object) leaves the
+    // lock to the outer one.
+    static std::unique_lock<TCalcLock> TakeLock() {
+        if (CalcLock.HeldByThisThread()) return {};
+        return std::unique_lock<TCalcLock>(CalcLock);
+    }
+
     std::unique_lock<TCalcLock> lock_;
     typename process_state_detail::Values<decltype(process_state_detail::Settings())>::type settings_ =
         process_state_detail::Settings();

@@ -10,6 +10,7 @@
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -42,11 +43,12 @@ TEST(NewMoons, PrenatalNewMoonWithinTwoHoursMayLieAhead) {
 }
 
 TEST(NewMoons, EclipseGrid) {
-    const auto saved = EclipseThreshold;
     EXPECT_EQ(EclipseGridLongitudes(), 61);
-    EclipseThreshold = 95;
-    EXPECT_EQ(EclipseGridLongitudes(), 121);
-    EclipseThreshold = saved;
+    {
+        testing::ScopedState state;
+        EclipseThreshold = 95;
+        EXPECT_EQ(EclipseGridLongitudes(), 121);
+    }
     // The grid spans every longitude, west of Greenwich too.
     const int n = EclipseGridLongitudes();
     EXPECT_LE(EclipseGridLongitude(0), -170);

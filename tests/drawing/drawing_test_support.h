@@ -12,6 +12,7 @@
 #include "foundations/chart_records.h"
 #include "foundations/glyph_tables.h"
 #include "platform/recording_canvas.h"
+#include "process_state.h"
 
 namespace natal::testing {
 
@@ -121,14 +122,8 @@ inline std::string OpSequence(const RecordingCanvas& c) {
     return s;
 }
 
-// Restores the process-wide style and palette after a test changes them.
-struct StyleGuard {
-    TChartStyle style = ChartStyle;
-    TChartPalette palette = ChartPalette;
-    ~StyleGuard() {
-        ChartStyle = style;
-        ChartPalette = palette;
-    }
-};
+// The scoped state of a drawing test: the calculation lock held, the settings,
+// the seed, the style and the palette put back at its end.
+using DrawingState = ScopedState<TChartStyle, TChartPalette>;
 
 }  // namespace natal::testing

@@ -19,6 +19,7 @@
 #include "foundations/settings.h"
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
+#include "process_state.h"
 #include "platform/recording_canvas.h"
 #include "rtl/random.h"
 
@@ -209,28 +210,12 @@ const int kSizes[] = {450, 600, 900};
 class LegibleWheel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitAstroTables(); }
-    void SetUp() override {
-        saved_ = {ChartStyle, ChartPalette, HouseSystem, AscLeft, RandSeed()};
-        LoadChartPalette(ChartPalette, DataFile("green.plt"));
-    }
-    void TearDown() override {
-        ChartStyle = saved_.style;
-        ChartPalette = saved_.palette;
-        HouseSystem = saved_.houses;
-        AscLeft = saved_.ascLeft;
-        SetRandSeed(saved_.seed);
-    }
+    void SetUp() override { LoadChartPalette(ChartPalette, DataFile("green.plt")); }
     static void UseStyle(const char* style) {
         ChartStyle = BuiltInChartStyle;
         LoadChartStyle(ChartStyle, DataFile(std::string(style) + ".zdi"), "ZOD_1");
     }
-    struct Saved {
-        TChartStyle style;
-        TChartPalette palette;
-        std::uint8_t houses;
-        bool ascLeft;
-        std::uint32_t seed;
-    } saved_{};
+    testing::ScopedState<TChartStyle, TChartPalette> state_{ChartStyle, ChartPalette};
 };
 
 // The stellium of 4 February 1962 (five bodies within 3.7 degrees), an

@@ -19,6 +19,7 @@
 #include "foundations/settings.h"
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
+#include "process_state.h"
 #include "png_file.h"
 #include "rtl/errors.h"
 #include "rtl/random.h"
@@ -144,18 +145,8 @@ protected:
         fs::create_directories(kFolder);
     }
     void SetUp() override {
-        savedStyle_ = ChartStyle;
-        savedPalette_ = ChartPalette;
-        savedHouses_ = HouseSystem;
-        savedSeed_ = RandSeed();
         SetRandSeed(20061001);
         LoadChartPalette(ChartPalette, DataFile("green.plt"));
-    }
-    void TearDown() override {
-        ChartStyle = savedStyle_;
-        ChartPalette = savedPalette_;
-        HouseSystem = savedHouses_;
-        SetRandSeed(savedSeed_);
     }
     static void Save(const Drawn& d, const std::string& name, bool png) {
         const std::string base = std::string(kFolder) + "/" + name;
@@ -166,10 +157,7 @@ protected:
         }
     }
     static constexpr const char* kFolder = "pictures";
-    TChartStyle savedStyle_{};
-    TChartPalette savedPalette_{};
-    std::uint8_t savedHouses_ = 0;
-    std::uint32_t savedSeed_ = 0;
+    testing::ScopedState<TChartStyle, TChartPalette> state_{ChartStyle, ChartPalette};
 };
 
 TEST_F(WheelPictures, EveryStyleAndCoordinateTypeDrawsForEveryChart) {

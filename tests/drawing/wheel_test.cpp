@@ -42,7 +42,7 @@ TMainBodyValues SampleSpeeds() {
 }
 
 struct Picture {
-    StyleGuard guard;
+    DrawingState state{ChartStyle, ChartPalette};
     TDrawContext ctx;
     RecordingCanvas canvas;
     TChartPositions chart = SampleChart();
@@ -182,11 +182,9 @@ TEST(DrawChart, CallersDataStaysUnchangedAndAspectLinesComeLast) {
 }
 
 TEST(DrawChart, MirroredWheelPutsTheAscendantOnTheRight) {
-    const std::uint8_t saved = DirIndex;
+    Picture p;  // its state puts the direction back
     DirIndex = 0;
-    Picture p;
     p.Draw(0, DrawPartBit(dpObjects));
-    DirIndex = saved;
     EXPECT_DOUBLE_EQ(p.ctx.Rotation, 180);  // 180 - the Ascendant's display longitude 0
     // The Ascendant's pointer (the first cusp, after the Sun, Mercury and
     // Mars) runs from R1 out to the right.
