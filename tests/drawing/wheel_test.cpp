@@ -226,5 +226,41 @@ TEST(DrawWheel, ZeroSizeRectangleGivesRadiusZeroAndNoObjects) {
     EXPECT_EQ(Texts(p.canvas).size(), 12u);  // the sign glyphs of the ring, no object
 }
 
+// The style, palette and drawing context it reads are guarded by the
+// calculation lock: a call without it ends the process in a debug build.
+TEST(DrawChartDeathTest, WithoutTheCalculationLockEndsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_FALSE(CalcLock.HeldByThisThread());
+    TDrawContext ctx;
+    RecordingCanvas canvas;
+    const TChartPositions chart = SampleChart();
+    const TMainBodyValues speeds = SampleSpeeds();
+    TAsp_List aspects;
+    EXPECT_DEATH(DrawChart(ctx, canvas, TRect{45, 45, 585, 585},
+                           {.CoordType = 0,
+                            .Harmonic = 1,
+                            .ChartA = chart,
+                            .FlagsA = chart.Flags,
+                            .SpeedsA = speeds,
+                            .SecondOn = false,
+                            .ChartB = chart,
+                            .FlagsB = chart.Flags,
+                            .SpeedsB = speeds,
+                            .Options = {.AspList = &aspects,
+                                        .GlyphIndexTable = GlyphIndex,
+                                        .Colours = true,
+                                        .BackColor = 0xFFFFFF,
+                                        .Parts = DrawPartBit(dpRings),
+                                        .ShowBoxes = false,
+                                        .AutoSide = true,
+                                        .AspectOwner = nullptr,
+                                        .AspectMode = 0}}),
+                 "DrawChart called without holding the calculation lock");
+#endif
+}
+
 }  // namespace
 }  // namespace natal
