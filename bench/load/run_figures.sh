@@ -37,8 +37,12 @@ fds() { ls "/proc/$host_pid/fd" | wc -l; }
 # Idle: the sessions of the last run expired (time-out 10 s, sweep every 15 s).
 settle() { sleep 30; echo "idle: host RSS $(rss) KiB, $(fds) descriptors"; }
 
+# The driver is one client address (127.0.0.1): each run gives it room for
+# all its sessions and all 32 requests at once.
+one_client=(--sessions-per-address 20000 --requests-per-address 32)
+
 echo "== visitors on the whole road"
-start_host 18181 --session-timeout 10 --session-limit 20000 --per-address-limit 256
+start_host 18181 --session-timeout 10 --session-limit 20000 --per-address-limit 256 "${one_client[@]}"
 echo "started: host RSS $(rss) KiB, $(fds) descriptors"
 "$load" road --port 18181 --visitors 32 --seconds 10 --host-pid "$host_pid" --remove-pictures-from "$work/pictures" | head -1
 settle
@@ -53,18 +57,18 @@ done
 stop_host
 
 echo "== 10000 sessions left to expire"
-start_host 18182 --session-timeout 20 --session-limit 10000 --per-address-limit 256
+start_host 18182 --session-timeout 20 --session-limit 10000 --per-address-limit 256 "${one_client[@]}"
 "$load" road --port 18182 --visitors 8 --seconds 5 --host-pid "$host_pid" | head -1
 sleep 40
 "$load" sessions --port 18182 --count 10000 --wait 180 --host-pid "$host_pid" || true
 stop_host
 
 echo "== post fuzzer"
-start_host 18183
+start_host 18183 --session-limit 20000 "${one_client[@]}"
 "$load" postfuzz --port 18183 --posts "${FUZZ_POSTS:-50000}" --seconds 600 || true
 stop_host
 
 echo "== session-address guesser"
-start_host 18184 --instance 2a
+start_host 18184 --instance 2a "${one_client[@]}"
 "$load" guess --port 18184 --tries "${GUESS_TRIES:-1000000}" --seconds 900 || true
 stop_host

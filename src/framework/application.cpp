@@ -40,7 +40,7 @@ Application::Application(std::unique_ptr<TIWServerControllerBase> controller, Pa
       settings_(std::move(settings)),
       clocks_(std::move(clocks)),
       picture_origin_(OriginOf(settings_.picture_url)),
-      layer_(settings_.max_concurrent_requests) {}
+      layer_(settings_.max_concurrent_requests, settings_.requests_per_address) {}
 
 Application::~Application() { shutdown(); }
 
@@ -52,7 +52,13 @@ std::chrono::steady_clock::duration Application::timeout() const {
 Response Application::handle(const Request& request) {
     if (stopping_.load(std::memory_order_acquire))
         return message(503, "The application is shutting down.");
-    std::optional<RequestLayer::Ticket> ticket = layer_.Enter();
+    RequestLayer::Refusal refusal = RequestLayer::Refusal::Full;
+    std::optional<RequestLayer::Ticket> ticket = layer_.Enter(request.remote_addr, &refusal);
+    if (!ticket && refusal == RequestLayer::Refusal::AddressShare) {
+        Response response = message(503, settings_.too_many_requests_text);
+        response.SetHeader("Retry-After", "1");
+        return response;
+    }
     if (!ticket) {
         // The request layer's answer: exactly its text.
         Response response;
@@ -98,16 +104,31 @@ Response Application::start_session(const Request& request) {
     if (!IsSupportedBrowser(request.Header("user-agent"), controller_->SupportedBrowsers))
         return message(200, settings_.unsupported_browser_text);
 
-    struct Starting {
-        std::atomic<std::size_t>& count;
-        explicit Starting(std::atomic<std::size_t>& c) : count(c) { ++count; }
-        ~Starting() { --count; }
-    } starting(sessions_starting_);
-    if (sessions_.Size() + sessions_starting_.load() > settings_.session_limit) {
+    const std::string& address = request.remote_addr;
+    SessionTable::Room room =
+        sessions_.Reserve(address, settings_.sessions_per_address, settings_.session_limit);
+    // A full table first gives up the session idle longest that never got a
+    // post (a bare visit costs a page, not a visitor's work).
+    for (int tries = 0; room == SessionTable::Room::TableFull && tries < 4; ++tries) {
+        std::optional<SessionTable::Taken> dropped = sessions_.TakeOldestUnposted();
+        if (!dropped) break;
+        dropped->session->Destroy();
+        dropped.reset();
+        room = sessions_.Reserve(address, settings_.sessions_per_address, settings_.session_limit);
+    }
+    if (room != SessionTable::Room::Granted) {
         Response response = message(503, settings_.too_many_sessions_text);
         response.SetHeader("Retry-After", "60");
         return response;
     }
+    struct Reservation {
+        SessionTable& table;
+        const std::string& address;
+        bool kept = false;
+        ~Reservation() {
+            if (!kept) table.Cancel(address);
+        }
+    } reservation{sessions_, address};
 
     auto session = std::make_shared<Session>();
     std::unique_lock busy(session->busy);
@@ -131,6 +152,7 @@ Response Application::start_session(const Request& request) {
     do {
         session->id = NewSessionId(settings_.instance_tag);
     } while (!sessions_.Insert(session));
+    reservation.kept = true;
 
     Response response = PageResponse(303, {}, {});
     response.SetHeader("Location",
@@ -155,6 +177,7 @@ Response Application::serve_session(const Request& request, std::uint64_t copy,
     if (controller_->RestrictIPs && request.remote_addr != session->remote_addr)
         return session_not_found(404, request);
 
+    if (request.method == "POST") session->posted.store(true, std::memory_order_release);
     Response response = request.method == "POST" ? post(request, *session, copy)
                                                  : render(request, *session, std::nullopt);
     session->last_active = clocks_.steady();

@@ -32,6 +32,11 @@ struct ApplicationSettings {
     std::string picture_dir;  // the sweeper removes old pictures here ("" = none)
     std::chrono::seconds picture_max_age{std::chrono::hours(24)};
     std::size_t session_limit = 1000;  // live sessions; beyond it a new visitor gets 503
+    // Live sessions of one client address; beyond it that address gets 503.
+    std::size_t sessions_per_address = 16;
+    // Requests of one client address at once (a share of the request layer's
+    // places); beyond it 503 with Retry-After.
+    int requests_per_address = 8;
     // Idle time after which a session is gone; empty: the controller's SessionTimeout.
     std::optional<std::chrono::seconds> session_timeout;
     // Two lower-case hex digits that begin every session id of this instance, so
@@ -46,6 +51,8 @@ struct ApplicationSettings {
     std::string unsupported_browser_text =
         "This browser is not supported. Please use a current web browser.";
     std::string too_many_sessions_text = "Too many visitors at the moment. Please try again later.";
+    std::string too_many_requests_text =
+        "Too many requests from your address at once. Please try again in a moment.";
 };
 
 struct Clocks {
@@ -103,7 +110,6 @@ private:
     RequestLayer layer_;
     SessionTable sessions_;
     std::atomic<bool> stopping_{false};
-    std::atomic<std::size_t> sessions_starting_{0};
 
     std::mutex sweeper_mutex_;
     std::condition_variable sweeper_wake_;

@@ -1,5 +1,6 @@
 #include "framework/installation_settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -30,6 +31,10 @@ ApplicationSettings InstallationSettings::ForApplication() const {
     settings.picture_dir = Get(EXT_SETTING_PICTURE_DIR);
     settings.picture_max_age = std::chrono::hours(GetNumber("picture_max_age_hours", 24));
     settings.session_limit = static_cast<std::size_t>(GetNumber("session_limit", 1000));
+    settings.sessions_per_address = static_cast<std::size_t>(GetNumber("sessions_per_address", 16));
+    settings.requests_per_address = static_cast<int>(std::min<long long>(GetNumber("requests_per_address", 8), 1 << 20));
+    if (settings.sessions_per_address == 0 || settings.requests_per_address == 0)
+        throw std::invalid_argument("The settings sessions_per_address and requests_per_address must be at least 1");
     settings.body_limit = static_cast<std::size_t>(GetNumber("body_limit", 16 * 1024));
     if (values_.count("session_timeout_seconds")) {
         long long seconds = GetNumber("session_timeout_seconds", 0);

@@ -21,7 +21,8 @@ public:
     const std::map<std::string, std::string>& Values() const { return values_; }
 
     // The framework's own settings read from these: "picture_url", "picture_dir",
-    // "picture_max_age_hours", "session_limit", "body_limit",
+    // "picture_max_age_hours", "session_limit", "sessions_per_address",
+    // "requests_per_address", "body_limit",
     // "session_timeout_seconds", "instance_tag", "resync_warning",
     // "unsupported_browser_text".
     ApplicationSettings ForApplication() const;

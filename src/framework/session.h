@@ -5,10 +5,12 @@
 // try_lock and is refused when another holds it. The page, the data object,
 // the copy number and the time of last use are touched only under `busy`.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +26,9 @@ struct Session {
     std::string id;
     std::string remote_addr;  // the first client's address
     std::mutex busy;
+    // Set by the first post; a session that never got one may be dropped to
+    // make room for a new visitor. Read without busy when choosing.
+    std::atomic<bool> posted{false};
     // Guarded by busy:
     std::unique_ptr<TIWUserSessionBase> data;
     std::unique_ptr<TIWAppForm> page;
@@ -39,7 +44,14 @@ struct Session {
 
 class SessionTable {
 public:
-    // Adds a session; false when its id is taken.
+    // Room for a new session of a client address, held until Insert or
+    // Cancel: each address has at most `per_address` sessions, and the table
+    // at most `limit`.
+    enum class Room { Granted, AddressFull, TableFull };
+    Room Reserve(const std::string& address, std::size_t per_address, std::size_t limit);
+    void Cancel(const std::string& address);
+    // Adds a session whose room was reserved for its address; false when its
+    // id is taken (the room is kept for the next try).
     bool Insert(std::shared_ptr<Session> session);
     std::shared_ptr<Session> Find(const std::string& id) const;
     void Erase(const std::string& id);
@@ -54,10 +66,19 @@ public:
     std::vector<Taken> TakeIdle(SteadyTime now, std::chrono::steady_clock::duration timeout);
     // Removes and returns every session (for shut-down); waits for busy ones.
     std::vector<Taken> TakeAll();
+    // Removes and returns the session idle longest among those that never got
+    // a post and that no request is using; empty when there is none.
+    std::optional<Taken> TakeOldestUnposted();
+    // Live and reserved sessions of an address.
+    std::size_t CountFor(const std::string& address) const;
 
 private:
+    void Release(const std::string& address);  // with mutex_ held
+
     mutable std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<Session>> sessions_;
+    std::unordered_map<std::string, std::size_t> per_address_;  // live and reserved
+    std::size_t reserved_ = 0;
 };
 
 }  // namespace natal::framework

@@ -1,5 +1,8 @@
 #include "host/host_options.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -28,6 +31,8 @@ std::string InstanceTag(const std::string& text) {
     for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tag;
 }
+
+std::string Trim(const std::string& text);
 
 using Setter = std::function<void(HostOptions&, const std::string&)>;
 
@@ -63,6 +68,29 @@ const std::map<std::string, Setter>& Setters() {
                  throw std::invalid_argument("--session-timeout must be 1..86400 seconds");
              o.session_timeout = static_cast<unsigned>(seconds);
          }},
+        {"sessions-per-address", [](HostOptions& o, const std::string& v) {
+             o.sessions_per_address = Number("sessions-per-address", v);
+             if (o.sessions_per_address == 0) throw std::invalid_argument("--sessions-per-address must be at least 1");
+         }},
+        {"requests-per-address", [](HostOptions& o, const std::string& v) {
+             auto requests = Number("requests-per-address", v);
+             if (requests == 0 || requests > 32)
+                 throw std::invalid_argument("--requests-per-address must be 1..32");
+             o.requests_per_address = static_cast<unsigned>(requests);
+         }},
+        {"trusted-proxy", [](HostOptions& o, const std::string& v) {
+             std::size_t start = 0;
+             while (start <= v.size()) {
+                 std::size_t comma = v.find(',', start);
+                 if (comma == std::string::npos) comma = v.size();
+                 std::string address = Trim(v.substr(start, comma - start));
+                 std::string canonical = NumericAddress(address);
+                 if (canonical.empty())
+                     throw std::invalid_argument("--trusted-proxy needs numeric IP addresses, not \"" + address + "\"");
+                 o.trusted_proxies.push_back(canonical);
+                 start = comma + 1;
+             }
+         }},
         {"instance", [](HostOptions& o, const std::string& v) { o.instance = InstanceTag(v); }},
         {"picture-max-age", [](HostOptions& o, const std::string& v) {
              o.picture_max_age = Number("picture-max-age", v);
@@ -80,6 +108,23 @@ const std::map<std::string, Setter>& Setters() {
     };
     return setters;
 }
+
+}  // namespace
+
+std::string NumericAddress(const std::string& text) {
+    in_addr v4;
+    in6_addr v6;
+    char canonical[INET6_ADDRSTRLEN] = "";
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return inet_ntop(AF_INET, &v4, canonical, sizeof canonical);
+    if (inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
+        // An IPv4 address seen on an IPv6 socket counts as that IPv4 address.
+        if (IN6_IS_ADDR_V4MAPPED(&v6)) return inet_ntop(AF_INET, &v6.s6_addr[12], canonical, sizeof canonical);
+        return inet_ntop(AF_INET6, &v6, canonical, sizeof canonical);
+    }
+    return {};
+}
+
+namespace {
 
 std::string Trim(const std::string& text) {
     std::size_t first = text.find_first_not_of(" \t\r");
@@ -185,8 +230,15 @@ const char* HostUsage() {
            "  --body-limit BYTES       largest request body (default 16384)\n"
            "  --connection-limit N     open connections (default 1024)\n"
            "  --per-address-limit N    open connections per client address (default 64)\n"
-           "  --timeout SECONDS        idle connection time-out (default 30)\n"
-           "  --session-limit N        live sessions (default 1000)\n"
+           "  --timeout SECONDS        time for a whole request to arrive, and for an idle\n"
+           "                           connection (default 30)\n"
+           "  --session-limit N        live sessions (default 1000); when full, the session\n"
+           "                           idle longest that never got a post makes room\n"
+           "  --sessions-per-address N  live sessions of one client address (default 16)\n"
+           "  --requests-per-address N  requests of one client address at once, of the 32\n"
+           "                           the application serves at once (default 8)\n"
+           "  --trusted-proxy ADDR[,ADDR]  reverse proxies whose last X-Forwarded-For entry\n"
+           "                           is taken as the client's address (default none)\n"
            "  --session-timeout SECONDS  idle time after which a session is gone (default 600)\n"
            "  --instance HEX           one or two hex digits that begin every session id, for a\n"
            "                           reverse proxy in front of several servers (default none)\n"

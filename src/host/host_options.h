@@ -21,9 +21,13 @@ struct HostOptions {
     unsigned queue_depth = 256;
     std::size_t body_limit = 16 * 1024;
     unsigned connection_limit = 1024;
-    unsigned per_address_limit = 64;
-    unsigned timeout = 30;             // seconds of inactivity
+    unsigned per_address_limit = 64;   // open connections of one client address
+    unsigned timeout = 30;             // seconds for a whole request, and of inactivity
     std::size_t session_limit = 1000;
+    std::size_t sessions_per_address = 16;
+    unsigned requests_per_address = 8;  // of the library's 32 at once
+    // Reverse proxies whose last X-Forwarded-For entry is taken as the client's address.
+    std::vector<std::string> trusted_proxies;
     unsigned session_timeout = 600;    // seconds idle before a session is gone
     std::string instance;              // tag of this instance's session ids: "" or two hex digits
     unsigned picture_max_age = 24;     // hours
@@ -45,5 +49,9 @@ void CompleteHostOptions(HostOptions& options);
 std::string PicturePath(const HostOptions& options);
 
 const char* HostUsage();
+
+// The canonical text of a numeric IPv4 or IPv6 address ("" when it is none);
+// an IPv4-mapped IPv6 address gives its IPv4 form.
+std::string NumericAddress(const std::string& text);
 
 }  // namespace natal::host

@@ -3,10 +3,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <microhttpd.h>
+#include <sys/random.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +24,20 @@
 namespace natal::host {
 
 // One request, from its first line to its completion.
+// One client connection, from its accept to its close. `arriving_since` is
+// when the request now arriving may have begun (the accept, or the end of the
+// previous answer); guarded by the server's connections mutex.
+struct ConnectionState {
+    int fd = -1;
+    bool arriving = true;
+    std::chrono::steady_clock::time_point arriving_since = std::chrono::steady_clock::now();
+};
+
 struct RequestContext {
-    std::string uri;  // raw, as the client sent it
+    std::string uri;  // raw, as the client sent it (up to a NUL)
+    // Where the target ends in the server library's buffer, which it parses
+    // in place: the version follows right after, unless a NUL cut the target.
+    const char* raw_uri_end = nullptr;
     std::string path;
     std::string query;
     std::string method;
@@ -30,6 +45,7 @@ struct RequestContext {
     bool seen = false;
     bool for_library = false;
     bool too_large = false;
+    std::size_t dropped = 0;  // body bytes after the limit
     bool handed_over = false;
     std::string body;
     std::string remote_addr;
@@ -50,6 +66,32 @@ struct RequestContext {
 namespace {
 
 constexpr const char* kStoppingText = "The server is stopping. Please try again later.";
+constexpr const char* kTooLargeText = "The form was too large";
+constexpr std::size_t kDropAfterRefusal = 1024 * 1024;
+
+// Every run of 16 or more hex digits becomes "-": no session id, whatever its
+// length or instance tag, reaches a log. Control characters and quotes become "?".
+std::string Redacted(const std::string& text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t run = i;
+        while (run < text.size() && std::isxdigit(static_cast<unsigned char>(text[run]))) ++run;
+        if (run - i >= 16) {
+            out += '-';
+            i = run;
+            continue;
+        }
+        if (run > i) {
+            out.append(text, i, run - i);
+            i = run;
+            continue;
+        }
+        char c = text[i++];
+        out += static_cast<unsigned char>(c) < 0x20 || c == '"' || c == 0x7F ? '?' : c;
+    }
+    return out;
+}
 
 // The error log of libmicrohttpd, limited to a few lines per ten seconds (an
 // aborted slow client would otherwise write one each).
@@ -68,8 +110,12 @@ void RateLimitedLog(void*, const char* format, va_list arguments) {
         ++dropped;
         return;
     }
-    std::fputs("natal-httpd: ", stderr);
-    std::vfprintf(stderr, format, arguments);
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    std::string line = text;
+    bool newline = !line.empty() && line.back() == '\n';
+    if (newline) line.pop_back();
+    std::fprintf(stderr, "natal-httpd: %s\n", Redacted(line).c_str());
 }
 
 size_t KeepEscaped(void*, MHD_Connection*, char* text) { return std::strlen(text); }
@@ -79,14 +125,108 @@ void* UriCallback(void* server, const char* uri, MHD_Connection*) {
 }
 
 MHD_Result RequestCallback(void* server, MHD_Connection* connection, const char*, const char* method,
-                           const char*, const char* upload_data, size_t* upload_data_size,
+                           const char* version, const char* upload_data, size_t* upload_data_size,
                            void** context) {
     return static_cast<MHD_Result>(static_cast<HttpServer*>(server)->OnRequest(
-        connection, method, upload_data, upload_data_size, context));
+        connection, method, version, upload_data, upload_data_size, context));
 }
 
 void CompletedCallback(void* server, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
     static_cast<HttpServer*>(server)->OnCompleted(context);
+}
+
+void ConnectionCallback(void* server, MHD_Connection* connection, void** socket_context,
+                        MHD_ConnectionNotificationCode code) {
+    static_cast<HttpServer*>(server)->OnConnection(connection, socket_context,
+                                                   code == MHD_CONNECTION_NOTIFY_STARTED);
+}
+
+ConnectionState* StateOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<ConnectionState*>(info->socket_context) : nullptr;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string TrimmedText(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// What the headers say about the body's framing.
+struct Framing {
+    int lengths = 0, codings = 0;
+    std::string length, coding;
+};
+
+MHD_Result CollectFraming(void* context, MHD_ValueKind, const char* name, const char* value) {
+    auto* framing = static_cast<Framing*>(context);
+    std::string lower = Lower(name ? name : "");
+    if (lower == "content-length") {
+        ++framing->lengths;
+        framing->length = TrimmedText(value ? value : "");
+    } else if (lower == "transfer-encoding") {
+        ++framing->codings;
+        framing->coding = Lower(TrimmedText(value ? value : ""));
+    }
+    return MHD_YES;
+}
+
+// Why a request's framing is ambiguous ("" when it is not): a body must be
+// framed in exactly one way that every proxy on the road reads alike.
+std::string AmbiguousFraming(MHD_Connection* connection) {
+    Framing framing;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, &CollectFraming, &framing);
+    if (framing.codings && framing.lengths) return "Content-Length together with Transfer-Encoding";
+    if (framing.codings > 1 || (framing.codings && framing.coding != "chunked")) return "an unknown transfer coding";
+    if (framing.lengths > 1) return "more than one Content-Length";
+    if (framing.lengths &&
+        (framing.length.empty() || framing.length.size() > 19 ||
+         framing.length.find_first_not_of("0123456789") != std::string::npos))
+        return "a malformed Content-Length";
+    return {};
+}
+
+std::string RandomNonce();
+
+// The answer to a body over the limit: a small page that tells the visitor and
+// takes them back to their page, so that what they had is not lost.
+struct TooLargeAnswer {
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    TooLargeAnswer() {
+        std::string nonce = RandomNonce();
+        body = std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>") +
+               kTooLargeText + "</title></head>\n<body><p>" + kTooLargeText + ".</p>\n<script nonce=\"" +
+               nonce + "\">alert(\"" + kTooLargeText + "\");history.back();</script></body></html>\n";
+        headers = {{"Content-Type", "text/html; charset=utf-8"},
+                   {"Content-Security-Policy", "default-src 'none'; script-src 'nonce-" + nonce +
+                                                   "'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
+                   {"X-Content-Type-Options", "nosniff"},
+                   {"Cache-Control", "no-store"},
+                   {"Referrer-Policy", "no-referrer"},
+                   {"Connection", "close"}};
+    }
+};
+
+std::string RandomNonce() {
+    unsigned char bytes[16];
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n > 0) got += static_cast<std::size_t>(n);
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string nonce;
+    for (unsigned char b : bytes) {
+        nonce += digits[b >> 4];
+        nonce += digits[b & 15];
+    }
+    return nonce;
 }
 
 MHD_Result CollectHeader(void* context, MHD_ValueKind, const char* name, const char* value) {
@@ -132,25 +272,6 @@ int Respond(void* host_context, int status, const ExtPair* headers, size_t heade
     return 0;
 }
 
-// The path for the access log: session ids (32 hex digits) are left out.
-std::string LoggedPath(const std::string& path) {
-    std::string logged;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        std::string segment = path.substr(start, end - start);
-        bool id = segment.size() == 32 &&
-                  segment.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        logged += id ? "-" : segment;
-        if (end < path.size()) logged += '/';
-        start = end + 1;
-    }
-    for (char& c : logged)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == 0x7F) c = '?';
-    return logged;
-}
-
 }  // namespace
 
 HttpServer::HttpServer(const HostOptions& options, const ExtensionLibrary& library, WorkerPool& workers)
@@ -186,13 +307,52 @@ bool HttpServer::Start(std::string& error) {
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),
         MHD_OPTION_URI_LOG_CALLBACK, &UriCallback, this,
         MHD_OPTION_NOTIFY_COMPLETED, &CompletedCallback, this,
+        MHD_OPTION_NOTIFY_CONNECTION, &ConnectionCallback, this,
         MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, this,
         MHD_OPTION_END);
     if (!daemon_) {
         error = "cannot listen on " + options_.listen + " port " + std::to_string(options_.port);
         return false;
     }
+    watcher_ = std::thread([this] { WatchArrivals(); });
     return true;
+}
+
+void HttpServer::OnConnection(void* connection, void** socket_context, bool started) {
+    std::lock_guard lock(connections_mutex_);
+    if (started) {
+        auto* state = new ConnectionState;
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
+        state->fd = info ? info->connect_fd : -1;
+        connections_.insert(state);
+        *socket_context = state;
+        return;
+    }
+    auto* state = static_cast<ConnectionState*>(*socket_context);
+    if (!state) return;
+    connections_.erase(state);
+    delete state;
+    *socket_context = nullptr;
+}
+
+void HttpServer::WatchArrivals() {
+    const auto limit = std::chrono::seconds(options_.timeout);
+    const auto period = std::chrono::milliseconds(options_.timeout >= 4 ? 1000 : 250);
+    std::unique_lock lock(connections_mutex_);
+    while (!watch_stop_) {
+        watch_wake_.wait_for(lock, period, [this] { return watch_stop_; });
+        if (watch_stop_ || options_.timeout == 0) continue;
+        auto now = std::chrono::steady_clock::now();
+        // The socket is shut, not closed: the server library sees the end of
+        // the connection and closes it itself. An entry is removed, under this
+        // lock, before its socket is closed, so the descriptor is still its own.
+        for (ConnectionState* state : connections_)
+            if (state->arriving && now - state->arriving_since > limit && state->fd >= 0) {
+                state->arriving = false;
+                shutdown(state->fd, SHUT_RDWR);
+            }
+    }
 }
 
 unsigned HttpServer::Port() const {
@@ -221,6 +381,12 @@ bool HttpServer::WaitForRequests(std::chrono::seconds bound) const {
 }
 
 void HttpServer::Stop() {
+    {
+        std::lock_guard lock(connections_mutex_);
+        watch_stop_ = true;
+    }
+    watch_wake_.notify_all();
+    if (watcher_.joinable()) watcher_.join();
     if (daemon_) MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
 }
@@ -228,14 +394,15 @@ void HttpServer::Stop() {
 void* HttpServer::OnUri(const char* uri) {
     auto* request = new RequestContext;
     request->uri = uri ? uri : "";
+    if (uri) request->raw_uri_end = uri + request->uri.size();
     std::size_t question = request->uri.find('?');
     request->path = request->uri.substr(0, question);
     if (question != std::string::npos) request->query = request->uri.substr(question + 1);
     return request;
 }
 
-int HttpServer::OnRequest(void* connection_handle, const char* method, const char* upload_data,
-                          std::size_t* upload_data_size, void** context) {
+int HttpServer::OnRequest(void* connection_handle, const char* method, const char* version,
+                          const char* upload_data, std::size_t* upload_data_size, void** context) {
     auto* connection = static_cast<MHD_Connection*>(connection_handle);
     if (!*context) *context = OnUri("");
     RequestContext& request = *static_cast<RequestContext*>(*context);
@@ -243,15 +410,23 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
         request.seen = true;
         request.method = method ? method : "";
         request.connection = connection;
+        bool nul_in_target = request.raw_uri_end && version && version != request.raw_uri_end + 1;
+        std::string ambiguous = nul_in_target ? "a NUL in the target" : AmbiguousFraming(connection);
+        if (!ambiguous.empty()) return QueueText(connection, request, 400, "Bad request: " + ambiguous);
         const std::string& script = options_.script_path;
         if (request.path.rfind(picture_path_, 0) == 0) return ServePicture(connection, request);
+        if (request.path == "/") {
+            if (request.method != "GET" && request.method != "HEAD")
+                return QueueText(connection, request, 405, "Method not allowed");
+            return QueueRedirect(connection, request, script);
+        }
         if (request.path == script ||
             (request.path.size() > script.size() && request.path.rfind(script + "/", 0) == 0)) {
             // A body announced beyond the limit is refused before it is read.
             const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
                                                              MHD_HTTP_HEADER_CONTENT_LENGTH);
             if (length && std::strtoull(length, nullptr, 10) > options_.body_limit)
-                return QueueText(connection, request, 413, "Request body too large");
+                return QueueTooLarge(connection, request);
             if (stopping_.load()) return QueueText(connection, request, 503, kStoppingText);
             request.for_library = true;
             return MHD_YES;
@@ -263,16 +438,29 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
         return MHD_YES;
     }
     if (*upload_data_size) {
-        if (request.body.size() + *upload_data_size > options_.body_limit) request.too_large = true;
-        else request.body.append(upload_data, *upload_data_size);
+        if (request.too_large) {
+            // What the client sent before it read the answer is dropped, up
+            // to a bound; then the connection is closed.
+            request.dropped += *upload_data_size;
+            *upload_data_size = 0;
+            return request.dropped > kDropAfterRefusal ? MHD_NO : MHD_YES;
+        }
+        if (request.body.size() + *upload_data_size > options_.body_limit) {
+            request.too_large = true;
+            *upload_data_size = 0;
+            SendTooLargeNow(connection, request);
+            return MHD_YES;
+        }
+        request.body.append(upload_data, *upload_data_size);
         *upload_data_size = 0;
         return MHD_YES;
     }
     if (!request.handed_over) {
-        if (request.too_large) return QueueText(connection, request, 413, "Request body too large");
+        if (request.too_large) return MHD_NO;  // answered already
         request.handed_over = true;
-        request.remote_addr = ClientAddress(connection);
+        MarkArrived(connection);
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &CollectHeader, &request);
+        request.remote_addr = ClientOf(connection, request);
         ++handed_to_library_;
         MHD_suspend_connection(connection);
         RequestContext* job = &request;
@@ -293,6 +481,32 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
     }
     if (request.answered.load(std::memory_order_acquire)) return QueueLibraryAnswer(connection, request);
     return MHD_YES;
+}
+
+void HttpServer::MarkArrived(void* connection) {
+    ConnectionState* state = StateOf(static_cast<MHD_Connection*>(connection));
+    if (!state) return;
+    std::lock_guard lock(connections_mutex_);
+    state->arriving = false;
+}
+
+std::string HttpServer::ClientOf(void* connection, const RequestContext& request) const {
+    std::string peer = ClientAddress(static_cast<MHD_Connection*>(connection));
+    std::string canonical = NumericAddress(peer);
+    if (canonical.empty()) return peer;
+    bool trusted = false;
+    for (const std::string& proxy : options_.trusted_proxies) trusted = trusted || proxy == canonical;
+    if (!trusted) return canonical;
+    // The proxy appends the address it saw to the list; only that last entry
+    // is its own word, the ones before came from the client.
+    const std::string* forwarded = nullptr;
+    for (const auto& [name, value] : request.headers)
+        if (name == "x-forwarded-for") forwarded = &value;
+    if (!forwarded) return canonical;
+    std::size_t comma = forwarded->rfind(',');
+    std::string last = NumericAddress(
+        TrimmedText(comma == std::string::npos ? *forwarded : forwarded->substr(comma + 1)));
+    return last.empty() ? canonical : last;
 }
 
 void HttpServer::RunLibrary(RequestContext& request) const {
@@ -339,6 +553,60 @@ int HttpServer::QueueLibraryAnswer(void* connection, RequestContext& request) {
     return queued;
 }
 
+int HttpServer::QueueTooLarge(void* connection, RequestContext& request) {
+    TooLargeAnswer answer;
+    MHD_Response* response =
+        MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    for (const auto& [name, value] : answer.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
+    MarkArrived(connection);
+    MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), 413, response);
+    MHD_destroy_response(response);
+    request.logged_status = 413;
+    request.logged_bytes = answer.body.size();
+    return queued;
+}
+
+void HttpServer::SendTooLargeNow(void* connection, RequestContext& request) {
+    // The server library takes an answer only before a body or after its end;
+    // past the limit of a chunked body the answer goes straight to the socket
+    // (nothing else is being sent on it while a request arrives), followed by
+    // the end of our side, so the client sees it at once.
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (!info) return;
+    TooLargeAnswer answer;
+    std::string bytes = "HTTP/1.1 413 Content Too Large\r\n";
+    for (const auto& [name, value] : answer.headers) bytes += name + ": " + value + "\r\n";
+    bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
+    std::size_t sent = 0;
+    for (int tries = 0; tries < 100 && sent < bytes.size(); ++tries) {
+        ssize_t n = send(info->connect_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) sent += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+    }
+    shutdown(info->connect_fd, SHUT_WR);
+    MarkArrived(connection);
+    request.logged_status = 413;
+    request.logged_bytes = answer.body.size();
+}
+
+int HttpServer::QueueRedirect(void* connection, RequestContext& request, const std::string& location) {
+    std::string body = "See " + location + "\n";
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, "Location", location.c_str());
+    MHD_add_response_header(response, "Content-Type", "text/plain; charset=utf-8");
+    MHD_add_response_header(response, "Cache-Control", "no-store");
+    MarkArrived(connection);
+    MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), 302, response);
+    MHD_destroy_response(response);
+    request.logged_status = 302;
+    request.logged_bytes = body.size();
+    return queued;
+}
+
 int HttpServer::QueueText(void* connection, RequestContext& request, int status, const std::string& text) {
     std::string body = text + "\n";
     MHD_Response* response =
@@ -348,10 +616,10 @@ int HttpServer::QueueText(void* connection, RequestContext& request, int status,
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     MHD_add_response_header(response, "Cache-Control", "no-store");
     if (status == 405) MHD_add_response_header(response, "Allow", "GET, HEAD");
-    if (status == 503) {
-        MHD_add_response_header(response, "Retry-After", "1");
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
-    }
+    if (status == 503) MHD_add_response_header(response, "Retry-After", "1");
+    // After a refused framing nothing more on the connection can be trusted.
+    if (status == 503 || status == 400) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    MarkArrived(connection);
     MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), status, response);
     MHD_destroy_response(response);
     request.logged_status = status;
@@ -366,13 +634,16 @@ int HttpServer::ServePicture(void* connection, RequestContext& request) {
     if (!framework::IsPictureName(name)) return QueueText(connection, request, 404, "Not found");
     int folder = open(options_.picture_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return QueueText(connection, request, 404, "Not found");
-    int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking: a FIFO or device with a picture name must not hold up the
+    // thread that serves every connection; only a regular file is served.
+    int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     close(folder);
     struct stat info;
     if (file < 0 || fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (file >= 0) close(file);
         return QueueText(connection, request, 404, "Not found");
     }
+    MarkArrived(connection);
     MHD_Response* response = MHD_create_response_from_fd(static_cast<uint64_t>(info.st_size), file);
     if (!response) {
         close(file);
@@ -400,11 +671,17 @@ void HttpServer::OnCompleted(void** context) {
                                   ? ClientAddress(request->connection)
                                   : request->remote_addr;
         std::fprintf(stderr, "%s \"%s %s\" %d %zu %lldms\n", address.c_str(),
-                     LoggedPath(request->method).c_str(), LoggedPath(request->path).c_str(),
+                     Redacted(request->method).c_str(), Redacted(request->path).c_str(),
                      request->logged_status, request->logged_bytes,
                      static_cast<long long>(elapsed.count()));
     }
     if (request->handed_over) --handed_to_library_;
+    if (request->connection)
+        if (ConnectionState* state = StateOf(request->connection)) {
+            std::lock_guard lock(connections_mutex_);
+            state->arriving = true;
+            state->arriving_since = std::chrono::steady_clock::now();
+        }
     delete request;
 }
 

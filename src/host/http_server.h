@@ -7,7 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "host/extension_library.h"
 #include "host/host_options.h"
@@ -18,6 +22,7 @@ struct MHD_Daemon;
 namespace natal::host {
 
 struct RequestContext;
+struct ConnectionState;
 
 class HttpServer {
 public:
@@ -38,14 +43,22 @@ public:
     void Stop();
 
     // libmicrohttpd's callbacks, public only for the C wrappers.
-    int OnRequest(void* connection, const char* method, const char* upload_data,
+    int OnRequest(void* connection, const char* method, const char* version, const char* upload_data,
                   std::size_t* upload_data_size, void** context);
     void* OnUri(const char* uri);
     void OnCompleted(void** context);
+    void OnConnection(void* connection, void** socket_context, bool started);
 
 private:
     int ServePicture(void* connection, RequestContext& request);
     int QueueText(void* connection, RequestContext& request, int status, const std::string& text);
+    int QueueTooLarge(void* connection, RequestContext& request);
+    void SendTooLargeNow(void* connection, RequestContext& request);
+    int QueueRedirect(void* connection, RequestContext& request, const std::string& location);
+    void MarkArrived(void* connection);
+    std::string ClientOf(void* connection, const RequestContext& request) const;
+    // Cuts connections whose request has not arrived whole within the time-out.
+    void WatchArrivals();
     int QueueLibraryAnswer(void* connection, RequestContext& request);
     void RunLibrary(RequestContext& request) const;
 
@@ -56,6 +69,12 @@ private:
     MHD_Daemon* daemon_ = nullptr;
     std::atomic<int> handed_to_library_{0};
     std::atomic<bool> stopping_{false};
+
+    std::mutex connections_mutex_;
+    std::set<ConnectionState*> connections_;  // open connections, guarded by connections_mutex_
+    std::condition_variable watch_wake_;
+    bool watch_stop_ = false;
+    std::thread watcher_;
 };
 
 }  // namespace natal::host

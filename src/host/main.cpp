@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -40,6 +43,8 @@ std::vector<std::pair<std::string, std::string>> LibrarySettings(const HostOptio
         {EXT_SETTING_HOST_EXE_DIR, exe_dir},
         {EXT_SETTING_ERROR_FILE, executable.string() + ".err"},
         {"session_limit", std::to_string(options.session_limit)},
+        {"sessions_per_address", std::to_string(options.sessions_per_address)},
+        {"requests_per_address", std::to_string(options.requests_per_address)},
         {"session_timeout_seconds", std::to_string(options.session_timeout)},
         {"instance_tag", options.instance},
         {"picture_max_age_hours", std::to_string(options.picture_max_age)},
@@ -47,6 +52,28 @@ std::vector<std::pair<std::string, std::string>> LibrarySettings(const HostOptio
     };
     for (const auto& extra : options.extra_settings) settings.push_back(extra);
     return settings;
+}
+
+// Why the folders cannot serve ("" when they can): the data folder must hold
+// the atlas, and the picture folder must be a folder the server can write in.
+std::string FolderProblem(const HostOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (options.data_dir.empty()) return "--data-dir is required";
+    if (!fs::is_directory(options.data_dir, error)) return "the data folder " + options.data_dir + " does not exist";
+    for (const char* atlas : {"towns.ndx", "towns.nd"})
+        if (!fs::is_regular_file(fs::path(options.data_dir) / atlas, error))
+            return "the data folder " + options.data_dir + " has no atlas (" + atlas + " is missing)";
+    const std::string& pictures = options.picture_dir;
+    if (!fs::is_directory(pictures, error)) return "the picture folder " + pictures + " does not exist or is no folder";
+    // A file made and removed again: the only test that also holds for root
+    // and for a read-only file system.
+    std::string probe = pictures + ".natal-httpd-write-test-XXXXXX";
+    int fd = mkstemp(probe.data());
+    if (fd < 0) return "the picture folder " + pictures + " cannot be written: " + std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return {};
 }
 
 int Run(int argc, char** argv) {
@@ -61,6 +88,10 @@ int Run(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "natal-httpd: %s\n%s", error.what(), HostUsage());
         return 2;
+    }
+    if (std::string problem = FolderProblem(options); !problem.empty()) {
+        std::fprintf(stderr, "natal-httpd: cannot start: %s\n", problem.c_str());
+        return 1;
     }
 
     // Before any thread exists: the signals are taken by sigwait below.

@@ -31,7 +31,10 @@ bool HostProcess::Start() {
     std::vector<std::string> arguments = {NATAL_HTTPD,       "--library",     NATAL_PAGE_LIBRARY,
                                           "--port",          "0",             "--data-dir",
                                           data.string(),     "--picture-dir", pictures.string(),
-                                          "--set",           "state_dir=" + state.string()};
+                                          "--set",           "state_dir=" + state.string(),
+                                          // Every test client is 127.0.0.1: the whole request layer and room
+                                          // for every session a run opens are theirs.
+                                          "--sessions-per-address", "1000", "--requests-per-address", "32"};
     std::string line = server_.Start(std::move(arguments), folder / "stderr.log", std::chrono::seconds(20));
     std::smatch match;
     if (!std::regex_search(line, match, std::regex("open http://127\\.0\\.0\\.1:([0-9]+)/exe/orva_natal_chart$")))

@@ -159,11 +159,82 @@ TEST_F(App, ASecondRequestOfABusySessionIsRefused) {
 TEST_F(App, LiveSessionsAreCapped) {
     settings.session_limit = 2;
     Start();
-    EXPECT_EQ(app->handle(MakeRequest("GET", "")).status, 303);
-    EXPECT_EQ(app->handle(MakeRequest("GET", "")).status, 303);
+    // Sessions that got a post are never dropped to make room.
+    TestClient one(*app), two(*app);
+    one.Open();
+    two.Open();
+    EXPECT_EQ(one.Post("Name=X&__button=Go").status, 200);
+    EXPECT_EQ(two.Post("Name=X&__button=Go").status, 200);
     Response third = app->handle(MakeRequest("GET", ""));
     EXPECT_EQ(third.status, 503);
     EXPECT_EQ(hooks.created, 2);
+}
+
+Response OpenFrom(Application& app, const std::string& address) {
+    Request request = MakeRequest("GET", "");
+    request.remote_addr = address;
+    return app.handle(request);
+}
+
+TEST_F(App, OneAddressHoldsAtMostItsShareOfSessions) {
+    settings.session_limit = 10;
+    settings.sessions_per_address = 3;
+    Start();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(OpenFrom(*app, "192.0.2.1").status, 303);
+    Response refused = OpenFrom(*app, "192.0.2.1");
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.Header("Retry-After"), "60");
+    EXPECT_EQ(OpenFrom(*app, "192.0.2.2").status, 303) << "another address is served";
+    // Expired sessions give their address its room back.
+    clock.Advance(10min);
+    app->sweep_now();
+    EXPECT_EQ(OpenFrom(*app, "192.0.2.1").status, 303);
+}
+
+TEST_F(App, AFullTableDropsTheOldestSessionThatNeverGotAPost) {
+    settings.session_limit = 3;
+    Start();
+    TestClient posted(*app);
+    posted.Open();
+    EXPECT_EQ(posted.Post("Name=X&__button=Go").status, 200);
+    clock.Advance(1s);
+    Response oldest = OpenFrom(*app, "192.0.2.1");
+    clock.Advance(1s);
+    Response younger = OpenFrom(*app, "192.0.2.2");
+    clock.Advance(1s);
+    ASSERT_EQ(app->session_count(), 3u);
+    EXPECT_EQ(OpenFrom(*app, "192.0.2.3").status, 303) << "room made for a new visitor";
+    EXPECT_EQ(app->session_count(), 3u);
+    auto path = [](const Response& r) { return r.Header("Location").substr(std::string(kScript).size()); };
+    EXPECT_EQ(app->handle(MakeRequest("GET", path(oldest))).status, 404) << "the oldest bare session went";
+    EXPECT_EQ(app->handle(MakeRequest("GET", path(younger))).status, 200);
+    EXPECT_EQ(posted.Get().status, 200) << "a session that got a post stays";
+    EXPECT_EQ(hooks.destroyed, 1);
+}
+
+TEST_F(App, OneAddressHoldsAtMostItsShareOfTheRequestLayer) {
+    settings.sessions_per_address = 40;
+    settings.requests_per_address = 2;
+    Start();
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(std::make_unique<TestClient>(*app));
+        clients.back()->Open();
+    }
+    std::vector<std::future<Response>> held;
+    for (int i = 0; i < 2; ++i)
+        held.push_back(std::async(std::launch::async, [&, i] { return clients[i]->Post("__button=Hold"); }));
+    hooks.WaitForHolders(2);
+    Response refused = clients[2]->Post("__button=Go");
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.Header("Retry-After"), "1");
+    Request other = MakeRequest("GET", "");
+    other.remote_addr = "192.0.2.9";
+    EXPECT_EQ(app->handle(other).status, 303) << "another address is served meanwhile";
+    hooks.Release();
+    for (auto& response : held) EXPECT_EQ(response.get().status, 200);
+    EXPECT_EQ(clients[2]->Post("__button=Go").status, 200);
+    EXPECT_EQ(app->request_layer().InFlight(), 0);
 }
 
 TEST_F(App, APageThatCannotBeCreatedGivesTheErrorPageAndNoSession) {
@@ -177,6 +248,9 @@ TEST_F(App, APageThatCannotBeCreatedGivesTheErrorPageAndNoSession) {
 // --- the request layer --------------------------------------------------------
 
 TEST_F(App, The33rdConcurrentRequestGetsTheLayersAnswer) {
+    settings.sessions_per_address = 40;
+    settings.requests_per_address = 32;
+    Start();
     std::vector<std::unique_ptr<TestClient>> clients;
     for (int i = 0; i < 33; ++i) {
         clients.push_back(std::make_unique<TestClient>(*app));

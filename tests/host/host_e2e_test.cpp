@@ -45,7 +45,11 @@ public:
     unsigned port = 0;
     test_support::ServerProcess server;
 
-    Host() { fs::create_directories(pictures); }
+    Host() {
+        fs::create_directories(pictures);
+        // The server starts only on a data folder with an atlas; the demo never reads it.
+        for (const char* atlas : {"towns.ndx", "towns.nd"}) std::ofstream(folder / atlas).put('\0');
+    }
     ~Host() {
         server.Kill();
         fs::remove_all(folder);
@@ -57,7 +61,9 @@ public:
                                               "--port",             "0",              "--script-path",
                                               "/exe/demo",          "--picture-dir",  pictures.string(),
                                               "--data-dir",         folder.string(),  "--set",
-                                              "demo_hooks=1"};
+                                              "demo_hooks=1",
+                                              // Every client here is 127.0.0.1: the whole layer is theirs.
+                                              "--sessions-per-address", "1000", "--requests-per-address", "32"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::string line = server.Start(std::move(arguments), log, std::chrono::seconds(10));
         std::smatch match;

@@ -53,10 +53,27 @@ TEST(HostOptions, AFileGivesTheSameNamesAndLaterArgumentsWin) {
     std::filesystem::remove(path);
 }
 
+TEST(HostOptions, PerAddressLimitsAndTrustedProxies) {
+    HostOptions defaults = ParseHostOptions({"--library", "x"});
+    EXPECT_EQ(defaults.sessions_per_address, 16u);
+    EXPECT_EQ(defaults.requests_per_address, 8u);
+    EXPECT_TRUE(defaults.trusted_proxies.empty());
+    HostOptions options = ParseHostOptions({"--sessions-per-address", "40", "--requests-per-address", "32",
+                                            "--trusted-proxy", "127.0.0.1, ::1", "--trusted-proxy",
+                                            "::ffff:10.0.0.2"});
+    EXPECT_EQ(options.sessions_per_address, 40u);
+    EXPECT_EQ(options.requests_per_address, 32u);
+    EXPECT_EQ(options.trusted_proxies, (std::vector<std::string>{"127.0.0.1", "::1", "10.0.0.2"}));
+    for (const char* option : {"--sessions-per-address", "--requests-per-address", "--trusted-proxy"})
+        EXPECT_NE(std::string(HostUsage()).find(option), std::string::npos) << option;
+}
+
 TEST(HostOptions, BadValuesAreRefusedWithTheirReason) {
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {"--port", "65536"}, {"--port", "80x"}, {"--port"}, {"--nonsense", "1"}, {"stray"},
-             {"--set", "novalue"}, {"--access-log", "maybe"}})
+             {"--set", "novalue"}, {"--access-log", "maybe"}, {"--sessions-per-address", "0"},
+             {"--requests-per-address", "0"}, {"--requests-per-address", "33"},
+             {"--trusted-proxy", "nginx.local"}, {"--trusted-proxy", "127.0.0.1,"}})
         EXPECT_THROW(ParseHostOptions(bad), std::invalid_argument) << bad[0];
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {}, {"--library", "x", "--workers", "32"}, {"--library", "x", "--script-path", "/exe/"},

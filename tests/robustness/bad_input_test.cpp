@@ -41,7 +41,10 @@ TEST(BadInput, JudgeCatchesWhatTheFuzzerLooksFor) {
 
 TEST(BadInput, PostFuzzerFindsNoCrashNoFailureAndNoUnescapedText) {
     HostLauncher host("postfuzz");
-    ASSERT_TRUE(host.Start()) << host.Log();
+    // The fuzzer is 127.0.0.1: room for every session its 4000 posts may open.
+    ASSERT_TRUE(host.Start({"--session-limit", "5000", "--sessions-per-address", "5000", "--requests-per-address",
+                            "32"}))
+        << host.Log();
     load::FuzzConfig config;
     config.target.port = host.port;
     config.posts = 4000;
@@ -55,7 +58,7 @@ TEST(BadInput, PostFuzzerFindsNoCrashNoFailureAndNoUnescapedText) {
 
 TEST(BadInput, GuessedSessionAddressesNeverReachAnotherVisitorsSession) {
     HostLauncher host("guess");
-    ASSERT_TRUE(host.Start({"--instance", "2a"})) << host.Log();
+    ASSERT_TRUE(host.Start({"--instance", "2a", "--requests-per-address", "32"})) << host.Log();
     load::GuessConfig config;
     config.target.port = host.port;
     config.tries = 50000;  // 10^6 in the recorded run

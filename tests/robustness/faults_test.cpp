@@ -26,17 +26,25 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration) {
+// At most `roads` roads per visitor (each a session), whatever the machine's
+// speed; `duration` only bounds a slow machine's run.
+load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration, std::size_t roads) {
     load::RoadConfig config;
     config.target.port = host.port;
     config.visitors = visitors;
     config.duration = duration;
-    config.max_roads_per_visitor = 2000;
+    config.max_roads_per_visitor = roads;
     config.request_wait = 20s;
     // Only the fault fills the picture folder.
     config.remove_pictures_from = host.pictures.string();
     return config;
 }
+
+// Every visitor is 127.0.0.1: room for every session of a faulty run and the
+// run after it (8 x 150 + 4 x 30 roads, a session each) and for all 32
+// requests at once, so that only the fault can fail a road.
+const std::vector<std::string> kRoomForTheRuns = {"--per-address-limit",    "256",  "--session-limit", "4000",
+                                                  "--sessions-per-address", "4000", "--requests-per-address", "32"};
 
 // Removes a folder that the server may be writing into (bounded retries).
 void RemoveFolder(const fs::path& folder) {
@@ -59,13 +67,13 @@ bool PictureFault(const std::string& kind) {
 // every road must complete again. Returns the report of the faulty run.
 load::RoadReport RunWithFault(HostLauncher& host, const std::function<void()>& fault,
                               const std::function<void()>& mend) {
-    load::RoadConfig config = Road(host, 8, 4s);
+    load::RoadConfig config = Road(host, 8, 4s, 150);
     auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
     std::this_thread::sleep_for(1s);
     fault();
     load::RoadReport report = run.get();
     mend();
-    load::RoadConfig after = Road(host, 4, 2s);
+    load::RoadConfig after = Road(host, 4, 2s, 30);
     load::RoadReport clean = load::RunRoads(after);
     EXPECT_EQ(clean.ErrorCount(), 0u) << "after the fault was mended\n" << load::FormatReport(after, clean);
     EXPECT_GT(clean.roads, 0u);
@@ -98,7 +106,7 @@ void ExpectGifIgnoredJpegAlerted(unsigned port) {
 
 TEST(Faults, PictureFolderRemovedDuringCalculations) {
     HostLauncher host("removed");
-    ASSERT_TRUE(host.Start({"--per-address-limit", "256"})) << host.Log();
+    ASSERT_TRUE(host.Start(kRoomForTheRuns)) << host.Log();
     load::RoadReport report = RunWithFault(
         host, [&] { RemoveFolder(host.pictures); },
         [&] {
@@ -138,7 +146,7 @@ protected:
 
 TEST_F(MountedPictureFolder, FullDuringCalculations) {
     if (!MountTmpfs("size=8m")) GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
-    ASSERT_TRUE(host_.Start({"--per-address-limit", "256"})) << host_.Log();
+    ASSERT_TRUE(host_.Start(kRoomForTheRuns)) << host_.Log();
     const fs::path filler = host_.pictures / "filler";
     load::RoadReport report = RunWithFault(
         host_,
@@ -156,7 +164,7 @@ TEST_F(MountedPictureFolder, FullDuringCalculations) {
 
 TEST_F(MountedPictureFolder, ReadOnlyDuringCalculations) {
     if (!MountTmpfs("size=64m")) GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
-    ASSERT_TRUE(host_.Start({"--per-address-limit", "256"})) << host_.Log();
+    ASSERT_TRUE(host_.Start(kRoomForTheRuns)) << host_.Log();
     load::RoadReport report = RunWithFault(
         host_,
         [&] {
@@ -175,7 +183,7 @@ TEST_F(MountedPictureFolder, ReadOnlyDuringCalculations) {
 
 TEST(Faults, StyleAndPaletteFilesDeletedOrTruncatedMidRun) {
     HostLauncher host("styles");
-    ASSERT_TRUE(host.Start({"--per-address-limit", "256"})) << host.Log();
+    ASSERT_TRUE(host.Start(kRoomForTheRuns)) << host.Log();
     std::vector<std::pair<fs::path, std::string>> originals;
     for (const auto& entry : fs::directory_iterator(host.data)) {
         std::string extension = entry.path().extension().string();
@@ -201,7 +209,7 @@ TEST(Faults, StyleAndPaletteFilesDeletedOrTruncatedMidRun) {
             for (const auto& [path, text] : originals) std::ofstream(path, std::ios::binary) << text;
         });
     EXPECT_EQ(report.ErrorCount(), 0u) << "a missing or short file leaves the values in force\n"
-                                       << load::FormatReport(Road(host, 8, 4s), report);
+                                       << load::FormatReport(Road(host, 8, 4s, 150), report);
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 
@@ -216,8 +224,8 @@ TEST(Faults, KilledMidWriteLeavesNoHalfWrittenPictureToServe) {
     HostLauncher host("sigkill");
     std::size_t temporaries = 0, pictures = 0;
     for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(host.Start({"--per-address-limit", "256"})) << host.Log();
-        load::RoadConfig config = Road(host, 16, 3s);
+        ASSERT_TRUE(host.Start(kRoomForTheRuns)) << host.Log();
+        load::RoadConfig config = Road(host, 16, 3s, 100);
         config.remove_pictures_from.clear();  // the pictures stay, to be checked
         auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
         std::this_thread::sleep_for(std::chrono::milliseconds(700 + 311 * round));
@@ -225,7 +233,7 @@ TEST(Faults, KilledMidWriteLeavesNoHalfWrittenPictureToServe) {
         run.get();
     }
     // Whatever the kills interrupted, every name a visitor can ask for is a whole picture.
-    ASSERT_TRUE(host.Start({"--per-address-limit", "256"})) << host.Log();
+    ASSERT_TRUE(host.Start(kRoomForTheRuns)) << host.Log();
     PageWalk walk(host.port);
     for (const auto& entry : fs::directory_iterator(host.pictures)) {
         std::string name = entry.path().filename().string();

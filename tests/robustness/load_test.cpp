@@ -17,12 +17,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration) {
+// At most `roads` roads per visitor (each a session), whatever the machine's
+// speed; `duration` only bounds a slow machine's run.
+load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration, std::size_t roads) {
     load::RoadConfig config;
     config.target.port = host.port;
     config.visitors = visitors;
     config.duration = duration;
-    config.max_roads_per_visitor = 2000;
+    config.max_roads_per_visitor = roads;
     config.host_pid = host.pid();
     config.request_wait = 20s;
     return config;
@@ -34,8 +36,11 @@ std::string Describe(const load::RoadConfig& config, const load::RoadReport& rep
 
 TEST(Load, ThirtyTwoVisitorsCompleteEveryRoadWithoutAnError) {
     HostLauncher host("load32");
-    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--per-address-limit", "256"})) << host.Log();
-    load::RoadConfig config = Road(host, 32, 8s);
+    // Every visitor is 127.0.0.1: room for all 32 x 40 sessions and all 32 requests at once.
+    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--per-address-limit", "256", "--session-limit", "2000",
+                            "--sessions-per-address", "2000", "--requests-per-address", "32"}))
+        << host.Log();
+    load::RoadConfig config = Road(host, 32, 8s, 40);
     load::RoadReport report = load::RunRoads(config);
     EXPECT_EQ(report.ErrorCount(), 0u) << Describe(config, report);
     EXPECT_GE(report.roads, 32u) << Describe(config, report);
@@ -48,9 +53,10 @@ TEST(Load, ThirtyTwoVisitorsCompleteEveryRoadWithoutAnError) {
 TEST(Load, SixtyFourVisitorsMeetOnlyTheRequestLimit) {
     HostLauncher host("load64");
     // Roads cut short by the limit leave their sessions behind: room for them all.
-    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--session-limit", "20000", "--per-address-limit", "256"}))
+    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--session-limit", "8000", "--per-address-limit", "256",
+                            "--sessions-per-address", "8000", "--requests-per-address", "32"}))
         << host.Log();
-    load::RoadConfig config = Road(host, 64, 6s);
+    load::RoadConfig config = Road(host, 64, 6s, 100);
     load::RoadReport report = load::RunRoads(config);
     EXPECT_EQ(report.ErrorsBesidesLimit(), 0u) << Describe(config, report);
     EXPECT_GT(report.ErrorCount(), 0u) << "more than 32 requests at once meet the limit\n"
@@ -61,10 +67,11 @@ TEST(Load, SixtyFourVisitorsMeetOnlyTheRequestLimit) {
 
 TEST(Load, SessionsLeftToExpireReturnDescriptorsAndMemory) {
     HostLauncher host("expire");
-    ASSERT_TRUE(host.Start({"--session-timeout", "2", "--session-limit", "3000", "--per-address-limit", "256"}))
+    ASSERT_TRUE(host.Start({"--session-timeout", "2", "--session-limit", "3000", "--per-address-limit", "256",
+                            "--sessions-per-address", "3000", "--requests-per-address", "32"}))
         << host.Log();
     // The first sessions load what every later one shares; the level is taken after them.
-    load::RoadConfig warm = Road(host, 4, 2s);
+    load::RoadConfig warm = Road(host, 4, 2s, 25);
     ASSERT_EQ(load::RunRoads(warm).ErrorCount(), 0u);
     std::this_thread::sleep_for(3s);
     load::FloodConfig config;
@@ -81,8 +88,10 @@ TEST(Load, SessionsLeftToExpireReturnDescriptorsAndMemory) {
 
 TEST(Load, SigtermUnderLoadAnswersTheRequestsInFlightAndExitsZero) {
     HostLauncher host("sigterm");
-    ASSERT_TRUE(host.Start({"--per-address-limit", "256"})) << host.Log();
-    load::RoadConfig config = Road(host, 16, 6s);
+    ASSERT_TRUE(host.Start({"--per-address-limit", "256", "--session-limit", "2000", "--sessions-per-address",
+                            "2000", "--requests-per-address", "32"}))
+        << host.Log();
+    load::RoadConfig config = Road(host, 16, 6s, 100);
     config.host_pid = 0;
     auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
     std::this_thread::sleep_for(2s);

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -80,35 +82,65 @@ private:
     pid_t pid_ = -1;
 };
 
+// Two instances behind nginx with the configuration of the README, as the
+// tests run it. Every road driver is 127.0.0.1, also behind the proxy: room
+// for every session of a run and all 32 requests at once.
+class ProxyRig {
+public:
+    explicit ProxyRig(const std::string& nginx) : one("proxy1"), two("proxy2"), nginx_(nginx) {}
+    bool Start(std::string& why) {
+        const fs::path shared = one.pictures;
+        const std::vector<std::string> room = {"--per-address-limit", "256", "--trusted-proxy", "127.0.0.1",
+                                               "--sessions-per-address", "2000", "--requests-per-address", "32"};
+        std::vector<std::string> first = room, second = room;
+        first.insert(first.end(), {"--instance", "1"});
+        second.insert(second.end(), {"--instance", "2", "--picture-dir", shared.string()});
+        if (!one.Start(first) || !two.Start(second)) {
+            why = one.Log() + two.Log();
+            return false;
+        }
+        prefix = one.folder / "nginx";
+        fs::create_directories(prefix);
+        port = FreeLoopbackPort();
+        std::string conf = ReadFile(fs::path(NATAL_SOURCE_DIR) / "tests/robustness/nginx_two_instances.conf.in");
+        conf = Replace(conf, "@PREFIX@", prefix.string());
+        conf = Replace(conf, "@PORT1@", std::to_string(one.port));
+        conf = Replace(conf, "@PORT2@", std::to_string(two.port));
+        conf = Replace(conf, "@PORT@", std::to_string(port));
+        // No symlink on the way to the folder, so that only a symlinked picture is refused.
+        conf = Replace(conf, "@PICTURES@", fs::canonical(shared).string());
+        std::ofstream(prefix / "nginx.conf") << conf;
+        proxy = std::make_unique<Nginx>(nginx_, prefix, port);
+        if (!proxy->Ready()) {
+            why = proxy->Log();
+            return false;
+        }
+        return true;
+    }
+    HostLauncher one, two;
+    fs::path prefix;
+    unsigned port = 0;
+    std::unique_ptr<Nginx> proxy;
+
+private:
+    std::string nginx_;
+};
+
 TEST(Proxy, TwoInstancesBehindNginxServeEveryRoadFromTheInstanceOfItsSession) {
     const std::string nginx = FindNginx();
     if (nginx.empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
-    HostLauncher one("proxy1"), two("proxy2");
-    const fs::path shared = one.pictures;
-    ASSERT_TRUE(one.Start({"--instance", "1", "--per-address-limit", "256"})) << one.Log();
-    ASSERT_TRUE(two.Start({"--instance", "2", "--per-address-limit", "256", "--picture-dir", shared.string()}))
-        << two.Log();
-
-    const fs::path prefix = one.folder / "nginx";
-    fs::create_directories(prefix);
-    const unsigned port = FreeLoopbackPort();
-    std::string conf = ReadFile(fs::path(NATAL_SOURCE_DIR) / "tests/robustness/nginx_two_instances.conf.in");
-    conf = Replace(conf, "@PREFIX@", prefix.string());
-    conf = Replace(conf, "@PORT1@", std::to_string(one.port));
-    conf = Replace(conf, "@PORT2@", std::to_string(two.port));
-    conf = Replace(conf, "@PORT@", std::to_string(port));
-    conf = Replace(conf, "@PICTURES@", shared.string());
-    std::ofstream(prefix / "nginx.conf") << conf;
-    Nginx proxy(nginx, prefix, port);
-    ASSERT_TRUE(proxy.Ready()) << proxy.Log();
+    ProxyRig rig(nginx);
+    std::string why;
+    ASSERT_TRUE(rig.Start(why)) << why;
+    const unsigned port = rig.port;
 
     load::RoadConfig config;
     config.target.port = port;
     config.visitors = 16;
     config.duration = 5s;
-    config.max_roads_per_visitor = 2000;
+    config.max_roads_per_visitor = 60;
     load::RoadReport report = load::RunRoads(config);
-    EXPECT_EQ(report.ErrorCount(), 0u) << load::FormatReport(config, report) << proxy.Log();
+    EXPECT_EQ(report.ErrorCount(), 0u) << load::FormatReport(config, report) << rig.proxy->Log();
     EXPECT_GT(report.instances["01"], 0u) << load::FormatReport(config, report);
     EXPECT_GT(report.instances["02"], 0u) << load::FormatReport(config, report);
     EXPECT_EQ(report.instances.size(), 2u) << "every session id carries its instance's tag";
@@ -118,7 +150,7 @@ TEST(Proxy, TwoInstancesBehindNginxServeEveryRoadFromTheInstanceOfItsSession) {
     PageWalk walk(port);
     ASSERT_TRUE(walk.Open());
     const std::string tag = load::InstanceTagOf(walk.location);
-    PageWalk wrong(tag == "01" ? two.port : one.port);
+    PageWalk wrong(tag == "01" ? rig.two.port : rig.one.port);
     load::Reply answer = wrong.Get(walk.location);
     EXPECT_EQ(answer.status, 404);
     EXPECT_NE(answer.body.find("Session not found. Session may have expired."), std::string::npos);
@@ -126,8 +158,63 @@ TEST(Proxy, TwoInstancesBehindNginxServeEveryRoadFromTheInstanceOfItsSession) {
     std::string unknown = std::regex_replace(walk.location, std::regex("/[0-9a-f]{2}([0-9a-f]{32})$"), "/7f$1");
     EXPECT_EQ(walk.Get(unknown).status, 404);
 
-    EXPECT_EQ(one.Stop(SIGTERM), 0) << one.Log();
-    EXPECT_EQ(two.Stop(SIGTERM), 0) << two.Log();
+    EXPECT_EQ(rig.one.Stop(SIGTERM), 0) << rig.one.Log();
+    EXPECT_EQ(rig.two.Stop(SIGTERM), 0) << rig.two.Log();
+}
+
+TEST(Proxy, NginxRefusesASymlinkedPictureAndLogsNoSessionAddress) {
+    const std::string nginx = FindNginx();
+    if (nginx.empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
+    ProxyRig rig(nginx);
+    std::string why;
+    ASSERT_TRUE(rig.Start(why)) << why;
+    // A symlink with a picture name to a file outside the picture folder.
+    std::ofstream(rig.one.folder / "secret.txt") << "not a picture";
+    fs::create_symlink(rig.one.folder / "secret.txt", rig.one.pictures / "1_1_nat_ch_8.gif");
+    std::ofstream(rig.one.pictures / "1_1_nat_ch_9.gif") << "GIF89a";
+    PageWalk walk(rig.port);
+    EXPECT_EQ(walk.Get("/exe/Temp/1_1_nat_ch_9.gif").status, 200) << "a picture is served";
+    load::Reply linked = walk.Get("/exe/Temp/1_1_nat_ch_8.gif");
+    std::printf("a symlinked picture through nginx: status %d\n", linked.status);
+    EXPECT_NE(linked.status, 200) << linked.body;
+    EXPECT_EQ(linked.body.find("not a picture"), std::string::npos);
+
+    // A visitor's road through the proxy; then neither log holds its session id.
+    ASSERT_TRUE(walk.Open());
+    ASSERT_TRUE(walk.PickPlace());
+    ASSERT_EQ(walk.Calculate().status, 200);
+    const std::string id = walk.location.substr(walk.location.rfind('/') + 1);
+    ASSERT_EQ(id.size(), 34u);
+    EXPECT_EQ(load::HttpConnection({"127.0.0.1", rig.port}).Send("GET", "/").status, 302) << "\"/\" leads to the page";
+    EXPECT_EQ(rig.one.Stop(SIGTERM), 0);
+    EXPECT_EQ(rig.two.Stop(SIGTERM), 0);
+    rig.proxy.reset();  // nginx writes its log out as it stops
+    const std::string log = ReadFile(rig.prefix / "access.log");
+    EXPECT_NE(log.find("/exe/orva_natal_chart/EXEC/-"), std::string::npos) << "session requests are logged\n" << log;
+    EXPECT_EQ(log.find(id.substr(2)), std::string::npos) << log;
+    EXPECT_FALSE(std::regex_search(log, std::regex("[0-9a-f]{32}"))) << log;
+}
+
+TEST(Proxy, TheReadmesNginxBlocksRefuseSymlinksAndLogNoSessionAddress) {
+    const std::string readme = ReadFile(fs::path(NATAL_SOURCE_DIR) / "README.md");
+    std::regex block("```nginx\n([\\s\\S]*?)```");
+    int blocks = 0, picture_blocks = 0;
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), block); it != std::sregex_iterator(); ++it) {
+        const std::string text = (*it)[1];
+        ++blocks;
+        if (text.find("alias ") != std::string::npos) {
+            ++picture_blocks;
+            EXPECT_NE(text.find("disable_symlinks on;"), std::string::npos) << text;
+        }
+        if (text.find("server {") != std::string::npos) {
+            EXPECT_TRUE(std::regex_search(text, std::regex("access_log [^;]* natal;|access_log off;"))) << text;
+        }
+        EXPECT_EQ(text.find("$request_uri"), std::string::npos) << text;
+    }
+    EXPECT_GE(blocks, 2);
+    EXPECT_GE(picture_blocks, 1);
+    EXPECT_NE(readme.find("log_format natal '$remote_addr [$time_local] \"$request_method $natal_logged_uri\""),
+              std::string::npos);
 }
 
 }  // namespace
