@@ -19,8 +19,8 @@
 #include "foundations/settings.h"
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
-#include "process_state.h"
 #include "platform/recording_canvas.h"
+#include "process_state.h"
 #include "rtl/random.h"
 
 namespace natal {

@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "process_state.h"
 #include "web/installation.h"
 #include "web/main_form.h"
-#include "process_state.h"
 
 namespace natal {
 namespace {
