@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <mutex>
+
 #include "chart/aspect_list.h"
 #include "chart/compute_chart.h"
 #include "chart/house_systems.h"
@@ -31,6 +33,7 @@ TChartData PageChart() {
 }
 
 void BM_ComputeChartAllPlacidus(benchmark::State& state) {
+    std::lock_guard lock(CalcLock);
     HouseSystem = 1;
     TChartData chart = PageChart();
     for (auto _ : state) {
@@ -41,6 +44,7 @@ void BM_ComputeChartAllPlacidus(benchmark::State& state) {
 BENCHMARK(BM_ComputeChartAllPlacidus);
 
 void BM_ComputeChartWithEclipsesAndNewMoon(benchmark::State& state) {
+    std::lock_guard lock(CalcLock);
     HouseSystem = 1;
     TChartData chart = PageChart();
     for (int b : {15, 16, 17}) chart.Flags[b] = 1;
@@ -52,6 +56,7 @@ void BM_ComputeChartWithEclipsesAndNewMoon(benchmark::State& state) {
 BENCHMARK(BM_ComputeChartWithEclipsesAndNewMoon)->Unit(benchmark::kMillisecond);
 
 void BM_FindAspectsAll(benchmark::State& state) {
+    std::lock_guard lock(CalcLock);
     HouseSystem = 1;
     TChartData chart = PageChart();
     ComputeChart(chart, 0, 1);

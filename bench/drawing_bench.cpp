@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <mutex>
+
 #include "chart/aspect_list.h"
 #include "chart/compute_chart.h"
 #include "drawing/chart_style.h"
@@ -30,6 +32,7 @@ TChartData AllPointsChart() {
 }
 
 void DrawChart600(benchmark::State& state, int coordType) {
+    std::lock_guard lock(CalcLock);
     InitAstroTables();
     const TChartData chart = AllPointsChart();
     TAsp_List aspects;
@@ -45,10 +48,25 @@ void DrawChart600(benchmark::State& state, int coordType) {
     for (auto _ : state) {
         canvas.brush.colour = 0xFFFFFF;
         canvas.FillRect(0, 0, size - 1, size - 1);
-        DrawChart(DrawCtx, canvas, rect, coordType, 1, a, chart.Flags, false, b, chart.Flags,
-                  &aspects, GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-                  DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed,
-                  chart.Speed, nullptr, 0);
+        DrawChart(DrawCtx, canvas, rect,
+                  {.CoordType = coordType,
+                   .Harmonic = 1,
+                   .ChartA = a,
+                   .FlagsA = chart.Flags,
+                   .SpeedsA = chart.Speed,
+                   .SecondOn = false,
+                   .ChartB = b,
+                   .FlagsB = chart.Flags,
+                   .SpeedsB = chart.Speed,
+                   .Options = {.AspList = &aspects,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = ZodiacColours,
+                               .BackColor = ChartPalette.Color_SkyColor,
+                               .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
         benchmark::DoNotOptimize(bitmap.Pixel(300, 300));
     }
     state.counters["aspects"] = aspects.Count();

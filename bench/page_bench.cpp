@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <regex>
 #include <string>
 
@@ -166,6 +167,7 @@ void BM_ComputationOfTheCalculation(benchmark::State& state) {
     page.IWComboBox15.ItemIndex = 4;
     page.IWButton1Click();
     TChartData& chart = *page.Charts[0];
+    std::lock_guard lock(PageCalcLock);
     for (auto _ : state) {
         page.AspList->Clear();
         ComputeChart(chart, 0, 1);

@@ -35,40 +35,40 @@ void ClearArrays(TChartData& c) {
 
 // The bodies a flagged point needs for this run.
 void WidenFlags(TChartData& c) {
-    if (On(c, 35)) {
-        SetOn(c, 18);
-        SetOn(c, 1);
+    if (On(c, bdPartOfFortune)) {
+        SetOn(c, bdAscendant);
+        SetOn(c, bdMoon);
     }
-    if (On(c, 36)) {
-        SetOn(c, 4);
-        SetOn(c, 6);
-        SetOn(c, 18);
+    if (On(c, bdPartOfSaturn)) {
+        SetOn(c, bdMars);
+        SetOn(c, bdSaturn);
+        SetOn(c, bdAscendant);
     }
-    if (On(c, 34)) {
+    if (On(c, bdPicturePoint)) {
         TByteSet bodies;
         FormulaBodies(PictureFormula, bodies);
         for (int b = 0; b < BodyCount; ++b)
             if (bodies[static_cast<std::size_t>(b)]) SetOn(c, b);
     }
-    if (On(c, 30)) {
-        for (int b = 0; b <= 9; ++b) SetOn(c, b);
+    if (On(c, bdNorthNode)) {
+        for (int b = bdSun; b <= bdPluto; ++b) SetOn(c, b);
     }
 }
 
 void ComputeSun(TChartData& c) {
-    CalcSun(c.T, c.HelioLat[0], c.GeoLon[0], c.GeoLat[0], c.HelioDist[0], c.RA[0], c.Decl[0]);
-    c.GeoDist[0] = c.HelioDist[0];
-    c.HelioLon[0] = NormMod(360, c.GeoLon[0] + 180);
+    CalcSun(c.T, c.HelioLat[bdSun], c.GeoLon[bdSun], c.GeoLat[bdSun], c.HelioDist[bdSun], c.RA[bdSun], c.Decl[bdSun]);
+    c.GeoDist[bdSun] = c.HelioDist[bdSun];
+    c.HelioLon[bdSun] = NormMod(360, c.GeoLon[bdSun] + 180);
 }
 
 void ComputeMoon(TChartData& c) {
-    CalcMoon(c.T, c.GeoLon[1], c.GeoLat[1], c.GeoDist[1], c.GeoLon[33], c.RA[1], c.Decl[1]);
-    c.GeoLon[32] = c.GeoLon[33] + 180;
+    CalcMoon(c.T, c.GeoLon[bdMoon], c.GeoLat[bdMoon], c.GeoDist[bdMoon], c.GeoLon[bdBlackMoon], c.RA[bdMoon], c.Decl[bdMoon]);
+    c.GeoLon[bdWhiteMoon] = c.GeoLon[bdBlackMoon] + 180;
 }
 
 void ComputeNodes(TChartData& c) {
-    c.GeoLon[30] = NorthNodeLon(c.T);
-    c.GeoLon[31] = c.GeoLon[30] + 180;
+    c.GeoLon[bdNorthNode] = NorthNodeLon(c.T);
+    c.GeoLon[bdSouthNode] = c.GeoLon[bdNorthNode] + 180;
 }
 
 // The eight values of a body from the outside library, each kept only when
@@ -96,29 +96,29 @@ double LibraryLongitude(TChartData& c, int library) {
 }
 
 void NodeFromLibrary(TChartData& c) {
-    if (!On(c, 30) && !On(c, 31)) return;
+    if (!On(c, bdNorthNode) && !On(c, bdSouthNode)) return;
     const double node = LibraryLongitude(c, MeanNode ? ExtMeanNode : ExtTrueNode);
     if (node == NoValue) return;
-    c.GeoLon[30] = node;
-    c.GeoLon[31] = node + 180;
+    c.GeoLon[bdNorthNode] = node;
+    c.GeoLon[bdSouthNode] = node + 180;
 }
 
 void ComputePlanets(TChartData& c) {
     if (ExtEphLoaded && ExtEphMode == 2) {
-        for (int b = 0; b <= 9; ++b)
+        for (int b = bdSun; b <= bdPluto; ++b)
             if (On(c, b)) TakeFromLibrary(c, b, b);
         NodeFromLibrary(c);
-        if (On(c, 32) || On(c, 33)) {
+        if (On(c, bdWhiteMoon) || On(c, bdBlackMoon)) {
             const double apogee = LibraryLongitude(c, ExtMeanApogee);
             if (apogee != NoValue) {
-                c.GeoLon[33] = apogee;
-                c.GeoLon[32] = apogee + 180;
-                if (WhiteMoonMode == 1) c.GeoLon[32] = LinearWhiteMoonLon(c.T);
+                c.GeoLon[bdBlackMoon] = apogee;
+                c.GeoLon[bdWhiteMoon] = apogee + 180;
+                if (WhiteMoonMode == 1) c.GeoLon[bdWhiteMoon] = LinearWhiteMoonLon(c.T);
             }
         }
         return;
     }
-    for (int b = 2; b <= 9; ++b) {
+    for (int b = bdMercury; b <= bdPluto; ++b) {
         if (!On(c, b)) continue;
         CalcPlanet(b, c.T, c.HelioLon[b], c.HelioLat[b], c.HelioDist[b], c.GeoLon[b], c.GeoLat[b], c.GeoDist[b],
                    c.RA[b], c.Decl[b]);
@@ -126,25 +126,25 @@ void ComputePlanets(TChartData& c) {
 }
 
 void PlutoFromLibrary(TChartData& c) {
-    if (!(ExtEphLoaded && ExtEphMode == 1 && On(c, 9))) return;
-    if (c.T < CalendarToT(1897, 1, 1, 0) || c.T > CalendarToT(2050, 1, 1, 0)) TakeFromLibrary(c, 9, 9);
+    if (!(ExtEphLoaded && ExtEphMode == 1 && On(c, bdPluto))) return;
+    if (c.T < CalendarToT(1897, 1, 1, 0) || c.T > CalendarToT(2050, 1, 1, 0)) TakeFromLibrary(c, bdPluto, bdPluto);
 }
 
 bool NeedsHouses(const TChartData& c) {
-    for (int b = 18; b <= 29; ++b)
+    for (int b = FirstCuspBody; b <= LastCuspBody; ++b)
         if (On(c, b)) return true;
-    return On(c, 35) || On(c, 36);
+    return On(c, bdPartOfFortune) || On(c, bdPartOfSaturn);
 }
 
 void ComputeHouses(TChartData& c) {
     THouseCusps cusps;
     CalcHouses(c, cusps, c.T, ChartLongitude(c.Header), ChartLatitude(c.Header));
-    for (int h = 1; h <= 12; ++h) c.GeoLon[17 + h] = Reduce360(cusps[h]);
+    for (int h = 1; h <= 12; ++h) c.GeoLon[CuspBody(h)] = Reduce360(cusps[h]);
 }
 
 void ComputeEclipses(TChartData& c) {
     FindEclipses(c.T, ChartLatitude(c.Header), ChartLongitude(c.Header), c.PrevEclipseT, c.NextEclipseT,
-                 c.GeoLon[15], c.GeoLon[16]);
+                 c.GeoLon[bdPrevEclipse], c.GeoLon[bdNextEclipse]);
 }
 
 void ReduceFlaggedLongitudes(TChartData& c) {
@@ -156,7 +156,7 @@ void HeliocentricCusps(TChartData& c) {
     if (HelioCuspMode == 1) {
         for (int k = 0; k < 12; ++k) c.HelioLon[18 + k] = 30.0 * k;
     } else if (HelioCuspMode == 2) {
-        for (int b = 18; b <= 29; ++b) c.HelioLon[b] = c.GeoLon[b];
+        for (int b = FirstCuspBody; b <= LastCuspBody; ++b) c.HelioLon[b] = c.GeoLon[b];
     }
 }
 
@@ -192,23 +192,23 @@ void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     ComputeMoon(c);
     ComputeNodes(c);
     if (ExtEphLoaded && ExtEphMode != 2) NodeFromLibrary(c);
-    if (WhiteMoonMode == 1 && On(c, 32)) c.GeoLon[32] = LinearWhiteMoonLon(c.T);
+    if (WhiteMoonMode == 1 && On(c, bdWhiteMoon)) c.GeoLon[bdWhiteMoon] = LinearWhiteMoonLon(c.T);
     ComputePlanets(c);
     PlutoFromLibrary(c);
     const bool whole = Extent == TRunExtent::Whole;
     ApplyTopocentric(c, c.Flags);
     if (whole) CalcTopoMoon(c, c.Flags);
-    if (On(c, 37)) c.GeoLon[37] = ProserpineLon(c.T);
+    if (On(c, bdProserpine)) c.GeoLon[bdProserpine] = ProserpineLon(c.T);
     if (NeedsHouses(c)) ComputeHouses(c);
     CalcArabicParts(c, c.Flags);
     const TRunFrame frame = RunFrameFor(c);
     CalcEastPointAndVertex(c, c.Flags, frame);
     CalcPointDeclinations(c, c.Flags, frame);
-    if (On(c, 17)) {
+    if (On(c, bdPrenatalNewMoon)) {
         double newMoonT;
-        c.GeoLon[17] = PrenatalNewMoon(c.T, newMoonT);
+        c.GeoLon[bdPrenatalNewMoon] = PrenatalNewMoon(c.T, newMoonT);
     }
-    if (On(c, 15) || On(c, 16)) ComputeEclipses(c);
+    if (On(c, bdPrevEclipse) || On(c, bdNextEclipse)) ComputeEclipses(c);
     ReduceFlaggedLongitudes(c);
     HeliocentricCusps(c);
     caller.Restore();

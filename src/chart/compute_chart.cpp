@@ -40,6 +40,7 @@ void SettleMoment(TChartData& c, std::uint8_t TimeSource, double Base, double Of
 }  // namespace
 
 void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode) {
+    RequireCalcLock("ComputeChart");
     if (Mode == 0) {
         SettleMoment(Chart, TimeSource, BaseMoment(Chart, TimeSource), 0);
         CalcChartPositions(Chart);

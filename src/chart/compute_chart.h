@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "foundations/calc_lock.h"
 #include "foundations/chart_records.h"
 
 namespace natal {
@@ -13,7 +14,8 @@ inline constexpr double LaterInstantT = 1.2675235125e-08;
 
 // TimeSource 0: T from the header; 1: the header from T. Mode 0: one run at
 // T; 1: a run 40 seconds later, then one at T, with the speeds. Any other
-// mode does nothing.
+// mode does nothing. The caller holds CalcLock: the runs read the settings
+// it guards (checked in a debug build).
 void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode);
 
 }  // namespace natal

@@ -56,7 +56,7 @@ double LinearWhiteMoonLon(double T) {
 }
 
 bool IsDayChart(const TChartData& Chart) {
-    const int house = HouseOf(Chart, Chart.GeoLon[0]);
+    const int house = HouseOf(Chart, Chart.GeoLon[bdSun]);
     return house >= 7 && house <= 12;
 }
 
@@ -78,10 +78,10 @@ void CalcTopoMoon(TChartData& Chart, const TBodyFlags& RunFlags) {
     Chart.TopoMoonLon = NoValue;
     Chart.TopoMoonLat = NoValue;
     if (Topocentric) {
-        Chart.TopoMoonLon = Chart.GeoLon[1];
-        Chart.TopoMoonLat = Chart.GeoLat[1];
-    } else if (On(RunFlags, 1)) {
-        TopoParallax(Chart.GeoLon[1], Chart.GeoLat[1], lat, lon, Chart.T, Chart.GeoDist[1], Chart.TopoMoonLon,
+        Chart.TopoMoonLon = Chart.GeoLon[bdMoon];
+        Chart.TopoMoonLat = Chart.GeoLat[bdMoon];
+    } else if (On(RunFlags, bdMoon)) {
+        TopoParallax(Chart.GeoLon[bdMoon], Chart.GeoLat[bdMoon], lat, lon, Chart.T, Chart.GeoDist[bdMoon], Chart.TopoMoonLon,
                      Chart.TopoMoonLat);
     }
 }
@@ -91,12 +91,12 @@ void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags) {
         int body, plus, minus;  // day formula: Asc + plus - minus
     };
     const Part parts[] = {{35, 1, 0}, {36, 4, 6}};
-    if (!On(RunFlags, 35) && !On(RunFlags, 36)) return;
+    if (!On(RunFlags, bdPartOfFortune) && !On(RunFlags, bdPartOfSaturn)) return;
     if (PartsDayNight != 0 && PartsDayNight != 1) return;  // no formula: the parts stay NoValue
     const bool day = PartsDayNight == 0 || IsDayChart(Chart);
     for (const Part& p : parts) {
         if (!On(RunFlags, p.body)) continue;
-        const long double asc = Chart.GeoLon[18];
+        const long double asc = Chart.GeoLon[bdAscendant];
         const long double a = Chart.GeoLon[p.plus], b = Chart.GeoLon[p.minus];
         Chart.GeoLon[p.body] = static_cast<double>(day ? asc + a - b : asc - a + b);
     }
@@ -113,14 +113,14 @@ TRunFrame RunFrameFor(const TChartData& Chart) {
 }
 
 void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags, const TRunFrame& Frame) {
-    if (!On(RunFlags, 38) && !On(RunFlags, 39)) return;
+    if (!On(RunFlags, bdEastPoint) && !On(RunFlags, bdVertex)) return;
     long double sinRAMC, cosRAMC;
     SinCosDegExt(Frame.RAMC, sinRAMC, cosRAMC);
-    if (On(RunFlags, 38)) Chart.GeoLon[38] = ArcTan2Deg(cosRAMC, -sinRAMC * Frame.CosEps);
-    if (On(RunFlags, 39)) {
+    if (On(RunFlags, bdEastPoint)) Chart.GeoLon[bdEastPoint] = ArcTan2Deg(cosRAMC, -sinRAMC * Frame.CosEps);
+    if (On(RunFlags, bdVertex)) {
         long double X = sinRAMC * Frame.CosEps;
         if (std::fabs(Frame.Phi) >= 0.1) X -= Frame.CosPhi * Frame.SinEps / Frame.SinPhi;
-        Chart.GeoLon[39] = ArcTan2Deg(-cosRAMC, X);
+        Chart.GeoLon[bdVertex] = ArcTan2Deg(-cosRAMC, X);
     }
 }
 
@@ -143,23 +143,23 @@ void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags, const 
 void CalcBarycentre(TChartData& Chart) {
     for (int i = 2; i <= 9; ++i) {
         if (Chart.HelioLon[i] == NoValue) {
-            Chart.HelioLon[30] = NoValue;
+            Chart.HelioLon[bdNorthNode] = NoValue;
             return;
         }
     }
-    long double X = BodyMasses[0] * Chart.HelioDist[0] * CosDegExt(Chart.GeoLon[0] + 180);
-    long double Y = BodyMasses[0] * Chart.HelioDist[0] * SinDegExt(Chart.GeoLon[0] + 180);
+    long double X = BodyMasses[0] * Chart.HelioDist[bdSun] * CosDegExt(Chart.GeoLon[bdSun] + 180);
+    long double Y = BodyMasses[0] * Chart.HelioDist[bdSun] * SinDegExt(Chart.GeoLon[bdSun] + 180);
     for (int i = 2; i <= 9; ++i) {
         X += BodyMasses[i] * Chart.HelioDist[i] * CosDegExt(Chart.HelioLon[i]);
         Y += BodyMasses[i] * Chart.HelioDist[i] * SinDegExt(Chart.HelioLon[i]);
     }
-    Chart.HelioLon[30] = ArcTan2Deg(Y, X);
+    Chart.HelioLon[bdNorthNode] = ArcTan2Deg(Y, X);
 }
 
 void CalcPicturePoint(TChartData& Chart) {
-    if (Chart.Flags[34] == 0) return;
-    Chart.GeoLon[34] = EvalFormula(PictureFormula, Chart.GeoLon, Chart.T);
-    Chart.HelioLon[34] = EvalFormula(PictureFormula, Chart.HelioLon, Chart.T);
+    if (Chart.Flags[bdPicturePoint] == 0) return;
+    Chart.GeoLon[bdPicturePoint] = EvalFormula(PictureFormula, Chart.GeoLon, Chart.T);
+    Chart.HelioLon[bdPicturePoint] = EvalFormula(PictureFormula, Chart.HelioLon, Chart.T);
 }
 
 void CalcSiderealLongitudes(TChartData& Chart) {
@@ -170,7 +170,7 @@ void CalcSiderealLongitudes(TChartData& Chart) {
 
 void CalcDraconicLongitudes(TChartData& Chart) {
     for (int i = 0; i < BodyCount; ++i)
-        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[30]);
+        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[bdNorthNode]);
 }
 
 void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame) {

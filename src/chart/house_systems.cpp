@@ -343,7 +343,7 @@ void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Lo
     thread_local TLastValue<std::uint64_t, long double> phi;
     f.Phi = phi.Get(std::bit_cast<std::uint64_t>(Latitude),
                     [Latitude] { return atanl(tanl(Latitude * RadPerDeg)) / RadPerDeg; });
-    f.SunLon = Chart.GeoLon[0];
+    f.SunLon = Chart.GeoLon[bdSun];
     const int S = EffectiveHouseSystem(HouseSystem, Chart.Header.Latitude, f.Phi, f.Eps);
     // "30-EP" and "1 DAY - 12 EP" take the chart's moment T, so that the run
     // 40 seconds later sees its own sidereal time.

@@ -14,15 +14,15 @@ namespace {
 
 bool IsAspectUnchecked(double Angle, double Orb, double P1, double P2) {
     if (P1 == NoValue || P2 == NoValue) return false;
-    if (Angle < 500) {
+    if (Angle < AngleCodesFrom) {
         const long double d = Reduce360(P1 - P2);
         const long double m = std::min(fabsl(d - Angle), fabsl(d - 360 + Angle));
         return m < Orb;
     }
-    if (Angle == 1000) return IsAspectUnchecked(0, 1, NormMod(360, 180 - P1), P2);
-    if (Angle == 2000) return IsAspectUnchecked(0, 1, NormMod(360, -P1), P2);
-    if (Angle == 3000) return fabsl(static_cast<long double>(P1) - P2) < ParallelOrb;
-    if (Angle == 4000) return fabsl(static_cast<long double>(P1) + P2) < ParallelOrb;
+    if (Angle == AngleAntiscion) return IsAspectUnchecked(0, 1, NormMod(360, 180 - P1), P2);
+    if (Angle == AngleContraAntiscion) return IsAspectUnchecked(0, 1, NormMod(360, -P1), P2);
+    if (Angle == AngleParallel) return fabsl(static_cast<long double>(P1) - P2) < ParallelOrb;
+    if (Angle == AngleContraParallel) return fabsl(static_cast<long double>(P1) + P2) < ParallelOrb;
     return false;
 }
 

@@ -48,15 +48,15 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
 }
 
 void CalcPhases(TChartData& Chart) {
-    Chart.Phase[0] = 0;
+    Chart.Phase[bdSun] = 0;
     for (int i = 1; i <= 9; ++i) {
         Chart.Phase[i] = NoValue;
         if (i >= 2 && Chart.HelioLon[i] == NoValue) continue;
         double angle;
         const double helioLat = (i >= 2) ? Chart.HelioLat[i] : 0.0;
         const double helioDist = (i >= 2) ? Chart.HelioDist[i] : NoValue;
-        if (PhaseAngle(i, Chart.GeoLon[i], Chart.HelioLon[i], helioLat, helioDist, Chart.GeoLon[0],
-                       Chart.HelioLon[0], Chart.HelioDist[0], angle) != -1)
+        if (PhaseAngle(i, Chart.GeoLon[i], Chart.HelioLon[i], helioLat, helioDist, Chart.GeoLon[bdSun],
+                       Chart.HelioLon[bdSun], Chart.HelioDist[bdSun], angle) != -1)
             Chart.Phase[i] = angle;
     }
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxLabelLength = 24;
 
-bool IsAngularCusp(int i) { return i == 18 || i == 21 || i == 24 || i == 27; }
+bool IsAngularCusp(int i) { return i == bdAscendant || i == bdIC || i == bdDescendant || i == bdMC; }
 
 TBodySet CuspSet() {
     TBodySet s;
@@ -112,7 +112,7 @@ ShortString ObjectLabel(const ObjectPass& P, int k, int i, double lambda) {
             label = CutTo(label + "(" + "H" + ")", kMaxLabelLength);
         }
     };
-    const bool ascOrDsc = (i == 18 || i == 24) && AscLeft;
+    const bool ascOrDsc = (i == bdAscendant || i == bdDescendant) && AscLeft;
     if (st.Style == 0) {
         if (k == 1 && !P.SecondOn) sharedSignMark();
     } else if (st.Style == 1) {
@@ -346,9 +346,9 @@ void DrawHouseNumbers(const ObjectPass& P) {
         (static_cast<std::int64_t>(st.House_Coil_R1) + st.R1) / 2);
     for (int h = 1; h <= 12; ++h) {
         const int next = h == 12 ? 1 : h + 1;
-        const TGlyphRec& g = ObjectGlyphs[17 + h];
+        const TGlyphRec& g = ObjectGlyphs[CuspBody(h)];
         const TGlyphLook glyph{g.CharCode, g.FontName, Ctx.LabelSize, g.Color, g.Style};
-        const double lon = WarpLongitude(Ctx, MidPoint(values[17 + h], values[17 + next]));
+        const double lon = WarpLongitude(Ctx, MidPoint(values[CuspBody(h)], values[CuspBody(next)]));
         TPoint pos;
         TGlyphSize box;
         std::uint8_t side = 0, below = 0;

@@ -25,9 +25,9 @@ std::int32_t NarrowToInt32(std::int64_t v) {
 enum class ObjectClass { Planet, AngularCusp, OtherCusp, Point };
 
 ObjectClass ClassOf(int body) {
-    if (body <= 9) return ObjectClass::Planet;
-    if (body == 18 || body == 21 || body == 24 || body == 27) return ObjectClass::AngularCusp;
-    if (body >= 19 && body <= 29) return ObjectClass::OtherCusp;
+    if (body <= bdPluto) return ObjectClass::Planet;
+    if (body == bdAscendant || body == bdIC || body == bdDescendant || body == bdMC) return ObjectClass::AngularCusp;
+    if (IsCuspBody(body)) return ObjectClass::OtherCusp;
     return ObjectClass::Point;
 }
 

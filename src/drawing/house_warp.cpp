@@ -11,7 +11,7 @@ void SetHouseWarp(TDrawContext& Ctx, const TBodyValues& Values, const TChartStyl
         return;
     }
     for (int h = 1; h <= 12; ++h) {
-        const double cusp = Values[17 + h];
+        const double cusp = Values[CuspBody(h)];
         if (cusp == NoValue) {
             Ctx.WarpCusps[1] = NoValue;
             return;

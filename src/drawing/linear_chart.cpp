@@ -48,7 +48,7 @@ void CrowdLevels(const TBodyValues& Values, const TBodyFlags& Flags, TCrowdLevel
                  double Threshold) {
     Levels.fill(0);
     auto close = [&](int i, int j) { return std::fabs(Values[i] - Values[j]) < Threshold; };
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = bdMoon; i <= bdPluto; ++i) {
         if (Flags[i] == 0) continue;
         for (int j = 0; j < i; ++j) {
             if (Flags[j] != 0 && close(i, j)) {
@@ -57,7 +57,7 @@ void CrowdLevels(const TBodyValues& Values, const TBodyFlags& Flags, TCrowdLevel
             }
         }
     }
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = bdMoon; i <= bdPluto; ++i) {
         if (Flags[i] == 0 || Levels[i] != 1) continue;
         for (int j = 0; j < i; ++j) {
             if (Flags[j] != 0 && Levels[j] == 1 && close(i, j)) {

@@ -34,7 +34,7 @@ TSignGlyphTable SignTableFor(std::int32_t CoordType) {
     TSignGlyphTable table;
     for (int i = 1; i <= 12; ++i) {
         // The In Mundo band shows the house glyphs in place of the signs.
-        table[i] = CoordType == kInMundo ? ObjectGlyphs[17 + i] : SignGlyphs[i];
+        table[i] = CoordType == kInMundo ? ObjectGlyphs[CuspBody(i)] : SignGlyphs[i];
     }
     return table;
 }
@@ -46,42 +46,44 @@ const TChartStyle& WheelStyleFor(std::int32_t CoordType, bool SecondOn) {
     return SecondOn ? SecondWheelStyle : ChartStyle;
 }
 
-void DrawChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, std::int32_t CoordType,
-               std::int32_t Harmonic, const TChartPositions& ChartA, const TBodyFlags& FlagsA,
-               bool SecondOn, const TChartPositions& ChartB, const TBodyFlags& FlagsB,
-               TAsp_List* AspList, const TGlyphIndexTable& GlyphIndexTable,
-               const std::array<std::int16_t, BodyCount>& /*SignOrder: not read*/, bool Colours,
-               TColor BackColor, TDrawParts Parts, bool ShowBoxes, bool AutoSide,
-               const TMainBodyValues& SpeedsA, const TMainBodyValues& SpeedsB,
-               const TAspectOwner* AspectOwner, std::uint8_t AspectMode) {
+void DrawChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TChartDrawing& Chart) {
+    RequireCalcLock("DrawChart");
+    const std::int32_t CoordType = Chart.CoordType;
+    const std::int32_t Harmonic = Chart.Harmonic;
     Ctx.CoordType = CoordType;
     Ctx.Harmonic = Harmonic;
 
     TBodyFlags flagsA{}, flagsB{};
     TBodyValues valuesA{}, valuesB{};
-    PrepareChart(ChartA, FlagsA, CoordType, Harmonic, flagsA, valuesA);
-    PrepareChart(ChartB, FlagsB, CoordType, Harmonic, flagsB, valuesB);
+    PrepareChart(Chart.ChartA, Chart.FlagsA, CoordType, Harmonic, flagsA, valuesA);
+    PrepareChart(Chart.ChartB, Chart.FlagsB, CoordType, Harmonic, flagsB, valuesB);
 
     if (IsWheelType(CoordType)) {
         // Heliocentric bodies have no retrograde motion to mark.
-        const TMainBodyValues& speedsA = CoordType == kHelio ? BlankValues : SpeedsA;
-        const TMainBodyValues& speedsB = CoordType == kHelio ? BlankValues : SpeedsB;
-        DrawWheel(Ctx, Canvas, Rect, valuesA, flagsA, SecondOn, valuesB, flagsB, AspList,
-                  GlyphIndexTable, Colours, BackColor, Parts, ShowBoxes, AutoSide, speedsA,
-                  speedsB, AspectOwner, AspectMode);
+        const TMainBodyValues& speedsA = CoordType == kHelio ? BlankValues : Chart.SpeedsA;
+        const TMainBodyValues& speedsB = CoordType == kHelio ? BlankValues : Chart.SpeedsB;
+        DrawWheel(Ctx, Canvas, Rect,
+                  {.ValuesA = valuesA,
+                   .FlagsA = flagsA,
+                   .SpeedsA = speedsA,
+                   .SecondOn = Chart.SecondOn,
+                   .ValuesB = valuesB,
+                   .FlagsB = flagsB,
+                   .SpeedsB = speedsB,
+                   .Options = Chart.Options});
     } else {
-        DrawLinearChart(Ctx, Canvas, Rect, valuesA, flagsA, SecondOn, valuesB, flagsB,
-                        GlyphIndexTable);
+        DrawLinearChart(Ctx, Canvas, Rect, valuesA, flagsA, Chart.SecondOn, valuesB, flagsB,
+                        Chart.Options.GlyphIndexTable);
     }
 }
 
-void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBodyValues& ValuesA,
-               const TBodyFlags& FlagsA, bool SecondOn, const TBodyValues& ValuesB,
-               const TBodyFlags& FlagsB, TAsp_List* AspList,
-               const TGlyphIndexTable& GlyphIndexTable, bool Colours, TColor BackColor,
-               TDrawParts Parts, bool ShowBoxes, bool AutoSide, const TMainBodyValues& SpeedsA,
-               const TMainBodyValues& SpeedsB, const TAspectOwner* AspectOwner,
-               std::uint8_t AspectMode) {
+void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TWheelDrawing& Wheel) {
+    const TBodyValues& ValuesA = Wheel.ValuesA;
+    const TBodyValues& ValuesB = Wheel.ValuesB;
+    const TBodyFlags& FlagsA = Wheel.FlagsA;
+    const bool SecondOn = Wheel.SecondOn;
+    const TDrawOptions& Options = Wheel.Options;
+    const TColor BackColor = Options.BackColor;
     Ctx.Canvas = &Canvas;
     Canvas.pen.colour = clBlack;
     Canvas.pen.width = 1;
@@ -107,7 +109,7 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBod
     Ctx.CY = CY + Rect.Top;
     Ctx.Radius = Radius;
 
-    double rotation = FlagsA[18] != 0 && AscLeft ? WarpLongitude(Ctx, ValuesA[18])
+    double rotation = FlagsA[bdAscendant] != 0 && AscLeft ? WarpLongitude(Ctx, ValuesA[bdAscendant])
                                                  : WarpLongitude(Ctx, 0);
     if (DirIndex == 0) rotation = 180 - rotation;  // a mirrored wheel
     Ctx.Rotation = rotation;
@@ -121,19 +123,19 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TBod
     const bool hasCusps = ArrayHasCusps(ValuesA);
     if (MarkIntercepted && !SecondOn && hasCusps) {
         for (int i = 1; i <= 12; ++i) intercepted.set(i);
-        for (int h = 1; h <= 12; ++h) intercepted.reset(SignOf(ValuesA[17 + h]));
+        for (int h = 1; h <= 12; ++h) intercepted.reset(SignOf(ValuesA[CuspBody(h)]));
     }
 
     Ctx.RingGlyphCount = 0;
-    if (HasDrawPart(Parts, dpRings)) {
-        DrawZodiacRing(Ctx, centre, rotation, st, signTable, Colours, hasCusps, ValuesA,
+    if (HasDrawPart(Options.Parts, dpRings)) {
+        DrawZodiacRing(Ctx, centre, rotation, st, signTable, Options.Colours, hasCusps, ValuesA,
                        intercepted);
     }
-    if (HasDrawPart(Parts, dpObjects)) {
-        DrawObjects(Ctx, true, {ValuesA, SpeedsA, FlagsA}, SecondOn, {ValuesB, SpeedsB, FlagsB},
-                    centre, st, rotation, GlyphIndexTable, ShowBoxes, AutoSide);
-        DrawAspects(Ctx, ValuesA, ValuesB, AspList, centre, st, rotation, AspectOwner,
-                    AllAspectKinds(), AspectMode);
+    if (HasDrawPart(Options.Parts, dpObjects)) {
+        DrawObjects(Ctx, true, {ValuesA, Wheel.SpeedsA, FlagsA}, SecondOn, {ValuesB, Wheel.SpeedsB, Wheel.FlagsB},
+                    centre, st, rotation, Options.GlyphIndexTable, Options.ShowBoxes, Options.AutoSide);
+        DrawAspects(Ctx, ValuesA, ValuesB, Options.AspList, centre, st, rotation, Options.AspectOwner,
+                    AllAspectKinds(), Options.AspectMode);
     }
 }
 

@@ -109,7 +109,7 @@ void DrawFills(const TRingFrame& F, bool HasCusps, const TBodyValues& Values,
         for (int h = 1; h <= 12; ++h) {
             const int next = h == 12 ? 1 : h + 1;
             canvas.brush.colour = BlendColor(clWhite, ZodiacColour(h), 0, 1, HouseRingShade);
-            DrawSector(F, st.House_Coil_R1, warp(Values[17 + h]), warp(Values[17 + next]));
+            DrawSector(F, st.House_Coil_R1, warp(Values[CuspBody(h)]), warp(Values[CuspBody(next)]));
         }
         canvas.brush.colour = F.Ctx.BackColor;
         DrawFilledCircle(F, st.R1);

@@ -18,11 +18,13 @@ namespace natal {
 using TAspectNo = std::uint8_t;
 inline constexpr int AspectDefCount = 84;
 
-// Angle codes from 500 up.
-inline constexpr double AngleAntiscion = 1000;
-inline constexpr double AngleContraAntiscion = 2000;
-inline constexpr double AngleParallel = 3000;
-inline constexpr double AngleContraParallel = 4000;
+// An aspect's angle is in degrees below AngleCodesFrom; from there up it is
+// one of these codes, each tested its own way.
+inline constexpr double AngleCodesFrom = 500;
+inline constexpr double AngleAntiscion = 1000;        // mirrored across the solstice axis (0 Cancer / 0 Capricorn)
+inline constexpr double AngleContraAntiscion = 2000;  // mirrored across the equinox axis
+inline constexpr double AngleParallel = 3000;         // equal declinations
+inline constexpr double AngleContraParallel = 4000;   // declinations equal and opposite
 
 struct TAspectDef {
     ShortString Name;  // at most 10 characters, spacing as stored

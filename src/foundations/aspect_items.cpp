@@ -23,7 +23,7 @@ constexpr std::size_t BodyPairTextMax = 65;
 
 // Cusps, Arabic parts, East Point and Vertex: named after the body they meet.
 bool IsChartPoint(int Body) {
-    return IsCuspBody(Body) || Body == 35 || Body == 36 || Body == 38 || Body == 39;
+    return IsCuspBody(Body) || Body == bdPartOfFortune || Body == bdPartOfSaturn || Body == bdEastPoint || Body == bdVertex;
 }
 
 const ShortString& NameOf(int Body) { return BodyNames.at(static_cast<std::size_t>(Body)); }

@@ -12,8 +12,6 @@ namespace natal {
 
 namespace {
 
-constexpr TBodyIndex Ascendant = 18;
-
 bool IsMainBody(TBodyIndex Body) { return Body >= 0 && Body < MainBodyCount; }
 
 // Which bodies have a value in a coordinate type. Declinations: the chart's
@@ -29,9 +27,9 @@ bool HasValue(TCoordType CoordType, TBodyIndex Body, bool allDeclinations) {
         case 3:
             return allDeclinations || IsMainBody(Body);
         case 4:
-            return Body == 0 || (Body >= 2 && Body <= 9) || Body == 30 || Body == 34;
+            return Body == bdSun || (Body >= bdMercury && Body <= bdPluto) || Body == bdNorthNode || Body == bdPicturePoint;
         case 10:
-            return Body >= 2 && Body <= 9;
+            return Body >= bdMercury && Body <= bdPluto;
         default:
             return false;
     }
@@ -60,7 +58,7 @@ double ValueOf(const Record& r, TCoordType CoordType, TBodyIndex Body) {
 // Turns the cusps as a whole so that the Ascendant lands on its harmonic
 // place, keeping their spacing.
 void TurnCusps(int Harmonic, TBodyValues& Values) {
-    const double asc = Values[Ascendant];
+    const double asc = Values[bdAscendant];
     if (asc == NoValue) return;
     for (TBodyIndex i = FirstCuspBody; i <= LastCuspBody; ++i) {
         double& cusp = Values[static_cast<std::size_t>(i)];
@@ -190,7 +188,7 @@ void HarmonicPositions(const TChartPositions& Positions, const TBodyFlags& ShowM
 TBodySet SupportedBodySet() {
     TBodySet bodies;
     bodies.set();
-    for (TBodyIndex minor = 10; minor <= 14; ++minor) bodies.reset(static_cast<std::size_t>(minor));
+    for (TBodyIndex minor = bdChiron; minor <= bdVesta; ++minor) bodies.reset(static_cast<std::size_t>(minor));
     return bodies;
 }
 

@@ -26,7 +26,43 @@ inline constexpr int MainBodyCount = 10;  // Sun to Pluto
 inline constexpr TBodyIndex FirstCuspBody = 18;
 inline constexpr TBodyIndex LastCuspBody = 29;
 
+// The bodies by name; the other cusps are CuspBody(house).
+inline constexpr TBodyIndex bdSun = 0;
+inline constexpr TBodyIndex bdMoon = 1;
+inline constexpr TBodyIndex bdMercury = 2;
+inline constexpr TBodyIndex bdVenus = 3;
+inline constexpr TBodyIndex bdMars = 4;
+inline constexpr TBodyIndex bdJupiter = 5;
+inline constexpr TBodyIndex bdSaturn = 6;
+inline constexpr TBodyIndex bdUranus = 7;
+inline constexpr TBodyIndex bdNeptune = 8;
+inline constexpr TBodyIndex bdPluto = 9;
+inline constexpr TBodyIndex bdChiron = 10;  // first of the minor bodies
+inline constexpr TBodyIndex bdCeres = 11;
+inline constexpr TBodyIndex bdJuno = 12;
+inline constexpr TBodyIndex bdPallas = 13;
+inline constexpr TBodyIndex bdVesta = 14;  // last of the minor bodies
+inline constexpr TBodyIndex bdPrevEclipse = 15;
+inline constexpr TBodyIndex bdNextEclipse = 16;
+inline constexpr TBodyIndex bdPrenatalNewMoon = 17;
+inline constexpr TBodyIndex bdAscendant = FirstCuspBody;  // cusp of house 1
+inline constexpr TBodyIndex bdIC = 21;                    // cusp of house 4
+inline constexpr TBodyIndex bdDescendant = 24;            // cusp of house 7
+inline constexpr TBodyIndex bdMC = 27;                    // cusp of house 10
+inline constexpr TBodyIndex bdNorthNode = 30;
+inline constexpr TBodyIndex bdSouthNode = 31;
+inline constexpr TBodyIndex bdWhiteMoon = 32;
+inline constexpr TBodyIndex bdBlackMoon = 33;
+inline constexpr TBodyIndex bdPicturePoint = 34;
+inline constexpr TBodyIndex bdPartOfFortune = 35;
+inline constexpr TBodyIndex bdPartOfSaturn = 36;
+inline constexpr TBodyIndex bdProserpine = 37;
+inline constexpr TBodyIndex bdEastPoint = 38;
+inline constexpr TBodyIndex bdVertex = 39;
+
 inline constexpr bool IsCuspBody(int Body) { return Body >= FirstCuspBody && Body <= LastCuspBody; }
+// The body index of the cusp of house 1..12.
+inline constexpr TBodyIndex CuspBody(int House) { return FirstCuspBody + House - 1; }
 
 // A body's flag in a chart. Consumers test for non-zero; the aspect search
 // takes only bodies flagged exactly bfOn.

@@ -24,14 +24,16 @@ struct TBodyRange {
 };
 using TBodySetRanges = std::vector<TBodyRange>;
 const std::array<TBodySetRanges, 5> BodySets = {{
-    {{0, 9}, {30, 30}},
-    {{0, 9}, {30, 30}, {18, 29}},
-    {{0, 9}, {30, 30}, {18, 29}, {38, 39}},
-    {{0, 9}, {30, 30}, {18, 29}, {35, 36}},
-    {{0, 9}, {30, 30}, {18, 29}, {35, 36}, {38, 39}},
+    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}},
+    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}},
+    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}, {bdEastPoint, bdVertex}},
+    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}, {bdPartOfFortune, bdPartOfSaturn}},
+    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}, {bdPartOfFortune, bdPartOfSaturn},
+     {bdEastPoint, bdVertex}},
 }};
 // The intermediate house cusps: shown, but without aspects.
-const std::array<int, 8> IntermediateCusps = {19, 20, 22, 23, 25, 26, 28, 29};
+const std::array<int, 8> IntermediateCusps = {CuspBody(2), CuspBody(3), CuspBody(5),  CuspBody(6),
+                                               CuspBody(8), CuspBody(9), CuspBody(11), CuspBody(12)};
 
 inline constexpr double HighLatitude = 67.0;  // packed; beyond it the houses are equal from the Ascendant
 inline constexpr THouseSystem EqualHousesAsc = 5;

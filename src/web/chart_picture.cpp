@@ -43,10 +43,25 @@ platform::Bitmap TformMain::DrawPagePicture(int Size) {
     MapRect(TRect{1, 1, 100, 100}, TRect{5, 5, 95, 95}, whole, drawing);
 
     const TChartData& chart = *Charts[0];
-    DrawChart(DrawCtx, canvas, drawing, CoordType, 1, chartA, chart.Flags, false, chartB, chart.Flags,
-              AspList.get(), GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed, nullptr,
-              0);
+    DrawChart(DrawCtx, canvas, drawing,
+              {.CoordType = CoordType,
+               .Harmonic = 1,
+               .ChartA = chartA,
+               .FlagsA = chart.Flags,
+               .SpeedsA = chart.Speed,
+               .SecondOn = false,
+               .ChartB = chartB,
+               .FlagsB = chart.Flags,
+               .SpeedsB = chart.Speed,
+               .Options = {.AspList = AspList.get(),
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = ZodiacColours,
+                           .BackColor = ChartPalette.Color_SkyColor,
+                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
     DrawChartHeader(canvas, whole);
     return bitmap;
 }

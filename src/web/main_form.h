@@ -73,50 +73,50 @@ public:
     ~TformMain() override;
 
     // The controls, in the page's order.
-    TIWEdit IWEdit2{*this, "IWEdit2"};
-    TIWComboBox IWComboBox1{*this, "IWComboBox1"};
-    TIWEdit IWEdit3{*this, "IWEdit3"};
-    TIWLabel IWLabel2{*this, "IWLabel2"};
-    TIWComboBox IWComboBox2{*this, "IWComboBox2"};
-    TIWComboBox IWComboBox3{*this, "IWComboBox3"};
-    TIWLabel IWLabel3{*this, "IWLabel3"};
-    TIWLabel IWLabel4{*this, "IWLabel4"};
-    TIWComboBox IWComboBox4{*this, "IWComboBox4"};
-    TIWLabel IWLabel5{*this, "IWLabel5"};
-    TIWEdit IWEdit4{*this, "IWEdit4"};
-    TIWImageFile IWImageFile1{*this, "IWImageFile1"};
-    TIWButton IWButton1{*this, "IWButton1"};
-    TIWComboBox IWComboBox5{*this, "IWComboBox5"};
-    TIWComboBox IWComboBox6{*this, "IWComboBox6"};
-    TIWComboBox IWComboBox7{*this, "IWComboBox7"};
-    TIWComboBox IWComboBox8{*this, "IWComboBox8"};
-    TIWRectangle IWRectangle1{*this, "IWRectangle1"};
-    TIWButton IWButton2{*this, "IWButton2"};
-    TIWButton IWButton3{*this, "IWButton3"};
-    TIWComboBox IWComboBox9{*this, "IWComboBox9"};
-    TIWComboBox IWComboBox10{*this, "IWComboBox10"};
-    TIWComboBox IWComboBox11{*this, "IWComboBox11"};
-    TIWEdit IWEdit1{*this, "IWEdit1"};
-    TIWComboBox IWComboBox12{*this, "IWComboBox12"};
-    TIWEdit IWEdit6{*this, "IWEdit6"};
-    TIWComboBox IWComboBox13{*this, "IWComboBox13"};
-    TIWEdit IWEdit7{*this, "IWEdit7"};
-    TIWComboBox IWComboBox14{*this, "IWComboBox14"};
-    TIWLabel IWLabel1{*this, "IWLabel1"};
-    TIWLabel IWLabel6{*this, "IWLabel6"};
-    TIWComboBox IWComboBox15{*this, "IWComboBox15"};
-    TIWLabel IWLabel7{*this, "IWLabel7"};
-    TIWComboBox IWComboBox16{*this, "IWComboBox16"};
-    TIWLabel IWLabel8{*this, "IWLabel8"};
-    TIWComboBox IWComboBox17{*this, "IWComboBox17"};
-    TIWGrid IWGrid1{*this, "IWGrid1"};
-    TIWGrid IWGrid2{*this, "IWGrid2"};
-    TIWCheckBox IWCheckBox1{*this, "IWCheckBox1"};
-    TIWEdit IWEdit5{*this, "IWEdit5"};
-    TIWRectangle IWRectangle2{*this, "IWRectangle2"};
-    TIWURL IWURL1{*this, "IWURL1"};
-    TIWComboBox IWComboBox18{*this, "IWComboBox18"};
-    TIWLabel IWLabel9{*this, "IWLabel9"};
+    TIWEdit IWEdit2{*this, "IWEdit2"};                 // day of the month
+    TIWComboBox IWComboBox1{*this, "IWComboBox1"};     // month, January..December
+    TIWEdit IWEdit3{*this, "IWEdit3"};                 // local time, H:MM
+    TIWLabel IWLabel2{*this, "IWLabel2"};              // caption "Time (HH:MM)"
+    TIWComboBox IWComboBox2{*this, "IWComboBox2"};     // region of the atlas
+    TIWComboBox IWComboBox3{*this, "IWComboBox3"};     // country of the chosen region
+    TIWLabel IWLabel3{*this, "IWLabel3"};              // caption "Region"
+    TIWLabel IWLabel4{*this, "IWLabel4"};              // caption "Country"
+    TIWComboBox IWComboBox4{*this, "IWComboBox4"};     // town of the chosen country
+    TIWLabel IWLabel5{*this, "IWLabel5"};              // caption "Town"
+    TIWEdit IWEdit4{*this, "IWEdit4"};                 // year, negative BC
+    TIWImageFile IWImageFile1{*this, "IWImageFile1"};  // the chart picture
+    TIWButton IWButton1{*this, "IWButton1"};           // Calculate!
+    TIWComboBox IWComboBox5{*this, "IWComboBox5"};     // picture size
+    TIWComboBox IWComboBox6{*this, "IWComboBox6"};     // coordinate type
+    TIWComboBox IWComboBox7{*this, "IWComboBox7"};     // orb
+    TIWComboBox IWComboBox8{*this, "IWComboBox8"};     // AM/PM of the time
+    TIWRectangle IWRectangle1{*this, "IWRectangle1"};  // the date line of the chart shown
+    TIWButton IWButton2{*this, "IWButton2"};           // + dT: the chart one time step later
+    TIWButton IWButton3{*this, "IWButton3"};           // - dT: the chart one time step earlier
+    TIWComboBox IWComboBox9{*this, "IWComboBox9"};     // time step of + dT / - dT
+    TIWComboBox IWComboBox10{*this, "IWComboBox10"};   // house system
+    TIWComboBox IWComboBox11{*this, "IWComboBox11"};   // geocentric or topocentric
+    TIWEdit IWEdit1{*this, "IWEdit1"};                 // latitude, deg.min
+    TIWComboBox IWComboBox12{*this, "IWComboBox12"};   // N/S of the latitude
+    TIWEdit IWEdit6{*this, "IWEdit6"};                 // longitude, deg.min
+    TIWComboBox IWComboBox13{*this, "IWComboBox13"};   // E/W of the longitude
+    TIWEdit IWEdit7{*this, "IWEdit7"};                 // time zone, hours.min
+    TIWComboBox IWComboBox14{*this, "IWComboBox14"};   // E/W of the time zone
+    TIWLabel IWLabel1{*this, "IWLabel1"};              // caption "Time Zone"
+    TIWLabel IWLabel6{*this, "IWLabel6"};              // caption "deg.min"
+    TIWComboBox IWComboBox15{*this, "IWComboBox15"};   // set of points shown
+    TIWLabel IWLabel7{*this, "IWLabel7"};              // caption "Wheel"
+    TIWComboBox IWComboBox16{*this, "IWComboBox16"};   // wheel style
+    TIWLabel IWLabel8{*this, "IWLabel8"};              // caption "Palette"
+    TIWComboBox IWComboBox17{*this, "IWComboBox17"};   // palette
+    TIWGrid IWGrid1{*this, "IWGrid1"};                 // positions table
+    TIWGrid IWGrid2{*this, "IWGrid2"};                 // aspect list
+    TIWCheckBox IWCheckBox1{*this, "IWCheckBox1"};     // "to Print": the print layout
+    TIWEdit IWEdit5{*this, "IWEdit5"};                 // name to print (print layout)
+    TIWRectangle IWRectangle2{*this, "IWRectangle2"};  // credit line (print layout)
+    TIWURL IWURL1{*this, "IWURL1"};                    // link to the site (print layout)
+    TIWComboBox IWComboBox18{*this, "IWComboBox18"};   // ayanamsa
+    TIWLabel IWLabel9{*this, "IWLabel9"};              // caption "Ayanamsa"
 
     // The page's own fields.
     std::unique_ptr<T_Towns> Atlas;

@@ -5,6 +5,7 @@
 
 #include "foundations/aspect_defs.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 #include "rtl/errors.h"
 
 namespace natal {
@@ -115,20 +116,19 @@ TEST(AspectList, SortPutsApplyingFirstAndKeepsOrderOtherwise) {
     list.AddAspect(4, 0, 1, 0, 1, 1, 2, 1, 7, 1);
     list.AddAspect(5, 0, 1, 0, 1, 1, 2, 1, 7, 1);
     list.Sort(0);
-    EXPECT_THAT(Motions(list), testing::ElementsAre(1, 1, -1, 0));
+    EXPECT_THAT(Motions(list), ::testing::ElementsAre(1, 1, -1, 0));
     EXPECT_EQ(ItemOf(list, 0).Body1, 0);  // the Sun's cycle is shorter: it leads
     EXPECT_EQ(ItemOf(list, 0).Body2, 4);  // stable: Mars before Jupiter
     EXPECT_EQ(ItemOf(list, 1).Body2, 5);
 
-    const auto saved = SortByApplying;
+    testing::ScopedState state;
     SortByApplying = 0;
     TAsp_List plain;
     plain.AddAspect(2, 0, 1, 0, 1, 1, 2, 1, 7, 0);
     plain.AddAspect(3, 0, 1, 0, 1, 1, 2, 1, 7, -1);
     plain.AddAspect(4, 0, 1, 0, 1, 1, 2, 1, 7, 1);
     plain.Sort(0);
-    SortByApplying = saved;
-    EXPECT_THAT(Motions(plain), testing::ElementsAre(0, -1, 1));
+    EXPECT_THAT(Motions(plain), ::testing::ElementsAre(0, -1, 1));
 
     TAsp_List one;
     one.AddAspect(4, 0, 1, 0, 1, 1, 2, 1, 7, -1);
@@ -178,7 +178,7 @@ TEST(FindAspects, PageSearchOfAChart) {
         EXPECT_NE(it.Body2, 19);
         found.emplace_back(it.Body1, it.Body2, it.Aspect, it.Motion);
     }
-    EXPECT_THAT(found, testing::UnorderedElementsAre(
+    EXPECT_THAT(found, ::testing::UnorderedElementsAre(
                            std::make_tuple(1, 0, 2, -1),    // Moon-Sun sextile, separating
                            std::make_tuple(24, 0, 1, -1),   // Sun opposite Asc = conjunct Dsc
                            std::make_tuple(0, 4, 3, 1),     // Sun-Mars square, applying

@@ -10,6 +10,7 @@
 #include "chart_fixtures.h"
 #include "foundations/angles.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 #include "rtl/errors.h"
 
 namespace natal {
@@ -113,7 +114,7 @@ TEST(ChartPositions, FlaggedLongitudesAreReducedAndDerivedArraysFollow) {
 }
 
 TEST(ChartPositions, TopocentricMoonIsKeptApart) {
-    const bool saved = Topocentric;
+    testing::ScopedState state;
     TChartData geo = MoscowChart();
     Flag(geo, {1});
     geo = Computed(geo);
@@ -126,7 +127,7 @@ TEST(ChartPositions, TopocentricMoonIsKeptApart) {
     TChartData topo = MoscowChart();
     Flag(topo, {1});
     topo = Computed(topo);
-    Topocentric = saved;
+    Topocentric = false;
     EXPECT_EQ(topo.TopoMoonLon, topo.GeoLon[1]);
     EXPECT_NEAR(topo.GeoLon[1], geo.TopoMoonLon, 1e-9);
     EXPECT_EQ(topo.RA[1], geo.RA[1]);  // right ascension stays geocentric
@@ -136,13 +137,13 @@ TEST(ChartPositions, TopocentricMoonIsKeptApart) {
 }
 
 TEST(ChartPositions, FailureReleasesTheLockAndRestoresTheFlags) {
-    const auto saved = AyanamsaIndex;
+    testing::ScopedState state;
     AyanamsaIndex = 99;  // no such column: the sidereal step fails
     TChartData c = MoscowChart();
     Flag(c, {35});
     c.T = ChartDateToT(c.Header);
     EXPECT_ANY_THROW(CalcChartPositions(c));
-    AyanamsaIndex = saved;
+    AyanamsaIndex = 1;
     EXPECT_EQ(c.Flags[18], 0);
     EXPECT_EQ(c.Flags[1], 0);
     EXPECT_EQ(c.Flags[35], 1);
@@ -168,18 +169,18 @@ TEST(ChartPositions, ComputationsOnTwoThreadsRunOneAfterTheOther) {
     FlagAll(a);
     TChartData b = ChartAt(1961, 4, 12, 9.07, 3.0, 51.16, 45.59);
     FlagAll(b);
-    TChartData expectA = a, expectB = b;
-    ComputeChart(expectA, 0, 1);
-    ComputeChart(expectB, 0, 1);
+    a.T = ChartDateToT(a.Header);
+    b.T = ChartDateToT(b.Header);
+    const TChartData expectA = Computed(a), expectB = Computed(b);
     for (int round = 0; round < 20; ++round) {
         TChartData x = a, y = b;
-        std::thread t1([&] { ComputeChart(x, 0, 1); });
-        std::thread t2([&] { ComputeChart(y, 0, 1); });
+        std::thread t1([&] { CalcChartPositions(x); });
+        std::thread t2([&] { CalcChartPositions(y); });
         t1.join();
         t2.join();
         ASSERT_EQ(x.GeoLon, expectA.GeoLon);
         ASSERT_EQ(y.GeoLon, expectB.GeoLon);
-        ASSERT_EQ(x.Speed, expectA.Speed);
+        ASSERT_EQ(x.Decl, expectA.Decl);
         ASSERT_EQ(y.HelioLon, expectB.HelioLon);
     }
 }
@@ -205,6 +206,7 @@ TEST(ChartPositions, BusyComputationMakesTheSecondCallerWait) {
 // The run 40 seconds later leaves out only steps whose values ComputeChart
 // does not keep: what it keeps is the same as a whole run gives.
 TEST(ChartPositions, LaterInstantRunGivesWhatComputeChartKeeps) {
+    testing::ScopedState state;
     for (bool topocentric : {false, true}) {
         Topocentric = topocentric;
         TChartData whole = MoscowChart();
@@ -223,7 +225,6 @@ TEST(ChartPositions, LaterInstantRunGivesWhatComputeChartKeeps) {
         EXPECT_EQ(later.Flags, whole.Flags);
         for (int i = 0; i <= 9; ++i) EXPECT_EQ(later.InMundo[i], NoValue) << i;
     }
-    Topocentric = false;
 }
 
 }  // namespace

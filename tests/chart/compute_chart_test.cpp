@@ -9,6 +9,7 @@
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
 #include "foundations/sexagesimal.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -21,6 +22,7 @@ TEST(ComputeChart, FortySecondsAreOneDayOver2160) {
 }
 
 TEST(ComputeChart, SpeedsAndTheLaterInstant) {
+    testing::ScopedState state;
     TChartData c = MoscowChart();
     FlagAll(c);
     ComputeChart(c, 0, 1);
@@ -48,6 +50,7 @@ TEST(ComputeChart, SpeedsAndTheLaterInstant) {
 }
 
 TEST(ComputeChart, RetrogradePlanetsGetNegativeSpeeds) {
+    testing::ScopedState state;
     // Mercury turns retrograde in March 2000 and direct in April.
     int negative = 0, positive = 0;
     for (int day = 1; day <= 60; day += 3) {
@@ -63,6 +66,7 @@ TEST(ComputeChart, RetrogradePlanetsGetNegativeSpeeds) {
 }
 
 TEST(ComputeChart, CrossingZeroAriesGivesTheTrueSmallSpeed) {
+    testing::ScopedState state;
     // The March equinox of 2000: find the moment the Sun passes 0 Aries.
     double lo = CalendarToT(2000, 3, 20, 0.0), hi = CalendarToT(2000, 3, 21, 0.0);
     auto sunLon = [](double T) {
@@ -84,6 +88,7 @@ TEST(ComputeChart, CrossingZeroAriesGivesTheTrueSmallSpeed) {
 }
 
 TEST(ComputeChart, HeaderFromTShowsTheDayOfTheMoment) {
+    testing::ScopedState state;
     TChartData c = ChartAt(2006, 10, 1, 0.0, 3.0, 55.45, 37.37);
     // 23:59:40 local time on 1 October 2006.
     c.T = CalendarToT(2006, 10, 1, 23 + 59 / 60.0 + 40 / 3600.0) - 3 * OneDayT / 24;
@@ -98,6 +103,7 @@ TEST(ComputeChart, HeaderFromTShowsTheDayOfTheMoment) {
 }
 
 TEST(ComputeChart, ModeZeroLeavesSpeedsAndLaterArraysEmpty) {
+    testing::ScopedState state;
     TChartData c = MoscowChart();
     FlagAll(c);
     ComputeChart(c, 0, 1);
@@ -117,6 +123,7 @@ TEST(ComputeChart, ModeZeroLeavesSpeedsAndLaterArraysEmpty) {
 }
 
 TEST(ComputeChart, OtherTimeSourcesAndModes) {
+    testing::ScopedState state;
     TChartData c = MoscowChart();
     FlagRange(c, 0, 9);
     c.T = 1.07;
@@ -137,11 +144,26 @@ TEST(ComputeChart, OtherTimeSourcesAndModes) {
 }
 
 TEST(ComputeChart, UnflaggedBodiesHaveNoSpeed) {
+    testing::ScopedState state;
     TChartData c = MoscowChart();
     Flag(c, {0, 1});
     ComputeChart(c, 0, 1);
     EXPECT_NE(c.Speed[0], NoValue);
     EXPECT_EQ(c.Speed[4], NoValue);
+}
+
+// The settings it reads are guarded by the calculation lock: a call without
+// it ends the process in a debug build.
+TEST(ComputeChartDeathTest, WithoutTheCalculationLockEndsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_FALSE(CalcLock.HeldByThisThread());
+    TChartData c = MoscowChart();
+    FlagAll(c);
+    EXPECT_DEATH(ComputeChart(c, 0, 1), "ComputeChart called without holding the calculation lock");
+#endif
 }
 
 }  // namespace

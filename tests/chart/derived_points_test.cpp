@@ -10,6 +10,7 @@
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
 #include "foundations/spherical_astronomy.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -50,10 +51,12 @@ TEST(DerivedPoints, NodeMovesBackwardsAndTheSouthNodeIsOpposite) {
     EXPECT_NEAR(motion, -0.053, 0.001);
     TChartData c = Computed(MoscowChart());
     EXPECT_EQ(c.GeoLon[31] - c.GeoLon[30], 180);
-    const bool saved = MeanNode;
-    MeanNode = true;
-    const double mean = NorthNodeLon(T0);
-    MeanNode = saved;
+    double mean = 0;
+    {
+        testing::ScopedState state;
+        MeanNode = true;
+        mean = NorthNodeLon(T0);
+    }
     EXPECT_GT(std::fabs(mean - NorthNodeLon(T0)), 0);
     EXPECT_LE(std::fabs(mean - NorthNodeLon(T0)), 1.6);
 }

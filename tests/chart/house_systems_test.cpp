@@ -14,6 +14,7 @@
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
 #include "foundations/spherical_astronomy.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -42,19 +43,7 @@ THouseFrame Frame(double ramc, double lat, double eps, double sun = 0) {
 
 class HouseSettings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedSystem = HouseSystem;
-        savedMode = PolarHouseMode;
-        savedHook = ShowPolarDialog;
-    }
-    void TearDown() override {
-        HouseSystem = savedSystem;
-        PolarHouseMode = savedMode;
-        ShowPolarDialog = savedHook;
-    }
-    THouseSystem savedSystem{};
-    std::uint8_t savedMode{};
-    std::function<int(TDD_AfterPolar&)> savedHook;
+    testing::ScopedState<decltype(ShowPolarDialog)> state_{ShowPolarDialog};
 };
 
 struct WorkedCase {
@@ -250,7 +239,7 @@ TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
     ShowPolarDialog = [&](TDD_AfterPolar& d) {
         ++shown;
         EXPECT_EQ(d.Caption, "House System");
-        EXPECT_THAT(d.ListBox1, testing::ElementsAre("EQUAL HOUSES ASC", "EQUAL HOUSES MC", "SOLAR",
+        EXPECT_THAT(d.ListBox1, ::testing::ElementsAre("EQUAL HOUSES ASC", "EQUAL HOUSES MC", "SOLAR",
                                                       "30-EP", "1 DAY - 12 EP", "MORINUS"));
         EXPECT_EQ(d.ItemIndex, 4);
         return mrCancel;
@@ -298,7 +287,7 @@ TEST(HouseSystems, ReferenceTable) {
         ++rows;
     }
     EXPECT_EQ(rows, 180);
-    EXPECT_THAT(failures, testing::IsEmpty());
+    EXPECT_THAT(failures, ::testing::IsEmpty());
 }
 
 }  // namespace

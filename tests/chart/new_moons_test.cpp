@@ -11,6 +11,7 @@
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
 #include "foundations/spherical_astronomy.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -43,11 +44,12 @@ TEST(NewMoons, PrenatalNewMoonWithinTwoHoursMayLieAhead) {
 }
 
 TEST(NewMoons, EclipseGrid) {
-    const auto saved = EclipseThreshold;
     EXPECT_EQ(EclipseGridLongitudes(), 61);
-    EclipseThreshold = 95;
-    EXPECT_EQ(EclipseGridLongitudes(), 121);
-    EclipseThreshold = saved;
+    {
+        testing::ScopedState state;
+        EclipseThreshold = 95;
+        EXPECT_EQ(EclipseGridLongitudes(), 121);
+    }
     // The grid spans every longitude, west of Greenwich too.
     const int n = EclipseGridLongitudes();
     EXPECT_LE(EclipseGridLongitude(0), -170);

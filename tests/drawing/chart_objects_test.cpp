@@ -16,7 +16,7 @@ using namespace natal::testing;
 // Draws only the objects of a wheel (DrawWheel with the objects part, no
 // aspect list) in the process-wide style Style.
 struct ObjectsWheel {
-    StyleGuard guard;
+    DrawingState state{ChartStyle, ChartPalette};
     TDrawContext ctx;
     RecordingCanvas canvas;
     TBodyValues values = NoValues();
@@ -28,9 +28,24 @@ struct ObjectsWheel {
         ChartStyle = style;
         ctx.CoordType = 0;
         SetRandSeed(1);
-        DrawWheel(ctx, canvas, {0, 0, side, side}, values, FlagsOf(values), second, valuesB,
-                  FlagsOf(valuesB), nullptr, GlyphIndex, true, 0xFFFFFF, DrawPartBit(dpObjects),
-                  false, true, speeds, speeds, nullptr, 0);
+        const TBodyFlags flagsA = FlagsOf(values), flagsB = FlagsOf(valuesB);
+        DrawWheel(ctx, canvas, {0, 0, side, side},
+                  {.ValuesA = values,
+                   .FlagsA = flagsA,
+                   .SpeedsA = speeds,
+                   .SecondOn = second,
+                   .ValuesB = valuesB,
+                   .FlagsB = flagsB,
+                   .SpeedsB = speeds,
+                   .Options = {.AspList = nullptr,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = true,
+                               .BackColor = 0xFFFFFF,
+                               .Parts = DrawPartBit(dpObjects),
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
     }
     std::vector<std::string> AllTexts() const { return Texts(canvas); }
 };
@@ -139,14 +154,12 @@ TEST(PositionLabel, FormatsAndTheEpsilonOfChartOne) {
 }
 
 TEST(DrawObjects, SharedSignMarkInLayoutZeroWhenSwitchedOn) {
-    const bool saved = MarkSharedSignCusps;
+    ObjectsWheel w;  // its state puts the switch back
     MarkSharedSignCusps = true;
-    ObjectsWheel w;
     SetEqualCusps(w.values, 0);
     w.values[19] = 15;  // cusp 2 in Aries with the Ascendant
     TChartStyle style = InMundoStyle;  // layout 0, standard labels
     w.Draw(style);
-    MarkSharedSignCusps = saved;
     const auto t = w.AllTexts();
     ASSERT_FALSE(t.empty());
     // The Ascendant's label (format 1: "1") gains "(H)": its next cusp shares the sign.

@@ -12,6 +12,7 @@
 #include "foundations/chart_records.h"
 #include "foundations/glyph_tables.h"
 #include "platform/recording_canvas.h"
+#include "process_state.h"
 
 namespace natal::testing {
 
@@ -66,8 +67,23 @@ inline void PrepareWheel(TDrawContext& Ctx, RecordingCanvas& Canvas, const TBody
                          int Side = 600, std::int32_t CoordType = 0) {
     Ctx.CoordType = CoordType;
     const TBodyFlags flags = FlagsOf(Values);
-    DrawWheel(Ctx, Canvas, {0, 0, Side, Side}, Values, flags, false, Values, flags, nullptr,
-              GlyphIndex, true, 0xFFFFFF, 0, false, true, NoSpeeds(), NoSpeeds(), nullptr, 0);
+    DrawWheel(Ctx, Canvas, {0, 0, Side, Side},
+              {.ValuesA = Values,
+               .FlagsA = flags,
+               .SpeedsA = NoSpeeds(),
+               .SecondOn = false,
+               .ValuesB = Values,
+               .FlagsB = flags,
+               .SpeedsB = NoSpeeds(),
+               .Options = {.AspList = nullptr,
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = true,
+                           .BackColor = 0xFFFFFF,
+                           .Parts = 0,
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
     Canvas.calls.clear();
 }
 
@@ -106,14 +122,8 @@ inline std::string OpSequence(const RecordingCanvas& c) {
     return s;
 }
 
-// Restores the process-wide style and palette after a test changes them.
-struct StyleGuard {
-    TChartStyle style = ChartStyle;
-    TChartPalette palette = ChartPalette;
-    ~StyleGuard() {
-        ChartStyle = style;
-        ChartPalette = palette;
-    }
-};
+// The scoped state of a drawing test: the calculation lock held, the settings,
+// the seed, the style and the palette put back at its end.
+using DrawingState = ScopedState<TChartStyle, TChartPalette>;
 
 }  // namespace natal::testing

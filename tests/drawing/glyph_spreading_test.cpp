@@ -118,9 +118,7 @@ TEST(SpreadGlyphs, HiddenObjectsKeepTheirEntries) {
 
 class RelaxGlyphsTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = RandSeed(); }
-    void TearDown() override { SetRandSeed(saved_); }
-    uint32_t saved_ = 0;
+    testing::ScopedState<> state_;
 };
 
 TEST_F(RelaxGlyphsTest, SingleGlyphNeverMoves) {

@@ -20,6 +20,7 @@
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
 #include "platform/recording_canvas.h"
+#include "process_state.h"
 #include "rtl/random.h"
 
 namespace natal {
@@ -148,10 +149,25 @@ void DrawOn(platform::Canvas& canvas, const TChartData& chart, int size) {
     ChartToPositions(chart, a);
     TRect rect;
     MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect, 0, 1, a, chart.Flags, false, a, chart.Flags, nullptr, GlyphIndex,
-              OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
-              nullptr, 0);
+    DrawChart(DrawCtx, canvas, rect,
+              {.CoordType = 0,
+               .Harmonic = 1,
+               .ChartA = a,
+               .FlagsA = chart.Flags,
+               .SpeedsA = chart.Speed,
+               .SecondOn = false,
+               .ChartB = a,
+               .FlagsB = chart.Flags,
+               .SpeedsB = chart.Speed,
+               .Options = {.AspList = nullptr,
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = ZodiacColours,
+                           .BackColor = ChartPalette.Color_SkyColor,
+                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
 }
 
 Drawing Draw(const TChartData& chart, int size, bool real) {
@@ -194,28 +210,12 @@ const int kSizes[] = {450, 600, 900};
 class LegibleWheel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitAstroTables(); }
-    void SetUp() override {
-        saved_ = {ChartStyle, ChartPalette, HouseSystem, AscLeft, RandSeed()};
-        LoadChartPalette(ChartPalette, DataFile("green.plt"));
-    }
-    void TearDown() override {
-        ChartStyle = saved_.style;
-        ChartPalette = saved_.palette;
-        HouseSystem = saved_.houses;
-        AscLeft = saved_.ascLeft;
-        SetRandSeed(saved_.seed);
-    }
+    void SetUp() override { LoadChartPalette(ChartPalette, DataFile("green.plt")); }
     static void UseStyle(const char* style) {
         ChartStyle = BuiltInChartStyle;
         LoadChartStyle(ChartStyle, DataFile(std::string(style) + ".zdi"), "ZOD_1");
     }
-    struct Saved {
-        TChartStyle style;
-        TChartPalette palette;
-        std::uint8_t houses;
-        bool ascLeft;
-        std::uint32_t seed;
-    } saved_{};
+    testing::ScopedState<TChartStyle, TChartPalette> state_{ChartStyle, ChartPalette};
 };
 
 // The stellium of 4 February 1962 (five bodies within 3.7 degrees), an

@@ -19,6 +19,7 @@
 #include "foundations/settings.h"
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
+#include "process_state.h"
 #include "png_file.h"
 #include "rtl/errors.h"
 #include "rtl/random.h"
@@ -111,10 +112,25 @@ std::unique_ptr<Drawn> DrawAsThePage(const TChartData& chart, int coordType, int
     ChartToPositions(chart, b);
     TRect rect;
     MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect, coordType, 1, a, chart.Flags, false, b, chart.Flags, &aspects,
-              GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-              DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, chart.Speed, chart.Speed,
-              nullptr, 0);
+    DrawChart(DrawCtx, canvas, rect,
+              {.CoordType = coordType,
+               .Harmonic = 1,
+               .ChartA = a,
+               .FlagsA = chart.Flags,
+               .SpeedsA = chart.Speed,
+               .SecondOn = false,
+               .ChartB = b,
+               .FlagsB = chart.Flags,
+               .SpeedsB = chart.Speed,
+               .Options = {.AspList = &aspects,
+                           .GlyphIndexTable = GlyphIndex,
+                           .Colours = ZodiacColours,
+                           .BackColor = ChartPalette.Color_SkyColor,
+                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                           .ShowBoxes = false,
+                           .AutoSide = true,
+                           .AspectOwner = nullptr,
+                           .AspectMode = 0}});
     for (int y = 0; y < size; ++y) {
         const std::uint32_t* row = d->bitmap.Row(y);
         for (int x = 0; x < size; ++x) d->inked += (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
@@ -129,18 +145,8 @@ protected:
         fs::create_directories(kFolder);
     }
     void SetUp() override {
-        savedStyle_ = ChartStyle;
-        savedPalette_ = ChartPalette;
-        savedHouses_ = HouseSystem;
-        savedSeed_ = RandSeed();
         SetRandSeed(20061001);
         LoadChartPalette(ChartPalette, DataFile("green.plt"));
-    }
-    void TearDown() override {
-        ChartStyle = savedStyle_;
-        ChartPalette = savedPalette_;
-        HouseSystem = savedHouses_;
-        SetRandSeed(savedSeed_);
     }
     static void Save(const Drawn& d, const std::string& name, bool png) {
         const std::string base = std::string(kFolder) + "/" + name;
@@ -151,10 +157,7 @@ protected:
         }
     }
     static constexpr const char* kFolder = "pictures";
-    TChartStyle savedStyle_{};
-    TChartPalette savedPalette_{};
-    std::uint8_t savedHouses_ = 0;
-    std::uint32_t savedSeed_ = 0;
+    testing::ScopedState<TChartStyle, TChartPalette> state_{ChartStyle, ChartPalette};
 };
 
 TEST_F(WheelPictures, EveryStyleAndCoordinateTypeDrawsForEveryChart) {

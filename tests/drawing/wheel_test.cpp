@@ -42,7 +42,7 @@ TMainBodyValues SampleSpeeds() {
 }
 
 struct Picture {
-    StyleGuard guard;
+    DrawingState state{ChartStyle, ChartPalette};
     TDrawContext ctx;
     RecordingCanvas canvas;
     TChartPositions chart = SampleChart();
@@ -53,9 +53,25 @@ struct Picture {
 
     void Draw(std::int32_t coordType, TDrawParts parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects)) {
         SetRandSeed(5);
-        DrawChart(ctx, canvas, rect, coordType, 1, chart, flags, false, chart, flags, &aspects,
-                  GlyphIndex, OrderTable12, true, 0xFFFFFF, parts, false, true, speeds, speeds,
-                  nullptr, 0);
+        DrawChart(ctx, canvas, rect,
+                  {.CoordType = coordType,
+                   .Harmonic = 1,
+                   .ChartA = chart,
+                   .FlagsA = flags,
+                   .SpeedsA = speeds,
+                   .SecondOn = false,
+                   .ChartB = chart,
+                   .FlagsB = flags,
+                   .SpeedsB = speeds,
+                   .Options = {.AspList = &aspects,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = true,
+                               .BackColor = 0xFFFFFF,
+                               .Parts = parts,
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
     }
 };
 
@@ -166,11 +182,9 @@ TEST(DrawChart, CallersDataStaysUnchangedAndAspectLinesComeLast) {
 }
 
 TEST(DrawChart, MirroredWheelPutsTheAscendantOnTheRight) {
-    const std::uint8_t saved = DirIndex;
+    Picture p;  // its state puts the direction back
     DirIndex = 0;
-    Picture p;
     p.Draw(0, DrawPartBit(dpObjects));
-    DirIndex = saved;
     EXPECT_DOUBLE_EQ(p.ctx.Rotation, 180);  // 180 - the Ascendant's display longitude 0
     // The Ascendant's pointer (the first cusp, after the Sun, Mercury and
     // Mars) runs from R1 out to the right.
@@ -210,6 +224,42 @@ TEST(DrawWheel, ZeroSizeRectangleGivesRadiusZeroAndNoObjects) {
     p.Draw(0);
     EXPECT_EQ(p.ctx.Radius, 0);
     EXPECT_EQ(Texts(p.canvas).size(), 12u);  // the sign glyphs of the ring, no object
+}
+
+// The style, palette and drawing context it reads are guarded by the
+// calculation lock: a call without it ends the process in a debug build.
+TEST(DrawChartDeathTest, WithoutTheCalculationLockEndsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_FALSE(CalcLock.HeldByThisThread());
+    TDrawContext ctx;
+    RecordingCanvas canvas;
+    const TChartPositions chart = SampleChart();
+    const TMainBodyValues speeds = SampleSpeeds();
+    TAsp_List aspects;
+    EXPECT_DEATH(DrawChart(ctx, canvas, TRect{45, 45, 585, 585},
+                           {.CoordType = 0,
+                            .Harmonic = 1,
+                            .ChartA = chart,
+                            .FlagsA = chart.Flags,
+                            .SpeedsA = speeds,
+                            .SecondOn = false,
+                            .ChartB = chart,
+                            .FlagsB = chart.Flags,
+                            .SpeedsB = speeds,
+                            .Options = {.AspList = &aspects,
+                                        .GlyphIndexTable = GlyphIndex,
+                                        .Colours = true,
+                                        .BackColor = 0xFFFFFF,
+                                        .Parts = DrawPartBit(dpRings),
+                                        .ShowBoxes = false,
+                                        .AutoSide = true,
+                                        .AspectOwner = nullptr,
+                                        .AspectMode = 0}}),
+                 "DrawChart called without holding the calculation lock");
+#endif
 }
 
 }  // namespace

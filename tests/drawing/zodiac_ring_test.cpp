@@ -108,7 +108,7 @@ TEST(DrawZodiacRing, EdgeCases) {
         {"no cusps: no house ring, no boundaries", false, true, true, 0, "Pie*12 Ellipse Arc*3 TextOut*12"},
         {"R_ZOD at RMax: no sign glyphs", true, true, true, 1050, "Pie*12 Ellipse Pie*12 Ellipse Arc*3 LineTo*12"},
     };
-    const bool saved = ZodiacColours;
+    ScopedState state;
     for (const auto& c : cases) {
         ZodiacColours = c.zodiacColours;
         Ring ring(c.cusps);
@@ -117,7 +117,6 @@ TEST(DrawZodiacRing, EdgeCases) {
         ring.Draw(style, c.colours);
         EXPECT_EQ(OpSequence(ring.canvas), c.ops) << c.name;
     }
-    ZodiacColours = saved;
 }
 
 TEST(DrawZodiacRing, LayoutZeroTicksOutwardFromR1AndSignBoundaries) {
@@ -147,12 +146,11 @@ TEST(DrawSector, MirroredWheelSwapsTheEnds) {
     const TRingFrame f{ring.ctx, ring.ctx.Centre(), BuiltInChartStyle, 0};
     ring.canvas.calls.clear();
     DrawSector(f, 1050, 0, 90);
-    const std::uint8_t saved = DirIndex;
+    ScopedState state;
     DirIndex = 0;
     DrawSector(f, 1050, 0, 90);
     DirIndex = 7;
     DrawSector(f, 1050, 0, 90);  // no direction: nothing
-    DirIndex = saved;
     const auto pies = Calls(ring.canvas, CanvasOp::Pie);
     ASSERT_EQ(pies.size(), 2u);
     // Counter-clockwise from 0 Aries (left, screen 180) to 0 Cancer (bottom, screen 270).

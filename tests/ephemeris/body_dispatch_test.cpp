@@ -9,6 +9,7 @@
 #include "ephemeris/planet_series.h"
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 #include "rtl/errors.h"
 #include "shown_digits.h"
 
@@ -70,10 +71,10 @@ TEST(CalcSun, KeepsTheSunForTheMeanElementsAndThePlanets) {
 }
 
 TEST(CalcSun, GeometricWhenApparentPositionsIsOff) {
-  const bool saved = ApparentPositions;
+  testing::ScopedState state;
   ApparentPositions = false;
   const TSun geometric = SunAt(1.0);
-  ApparentPositions = saved;
+  ApparentPositions = true;
   EXPECT_TRUE(MatchesShown(geometric.GeoLon, "280.37357"));
   EXPECT_NEAR((geometric.GeoLon - SunAt(1.0).GeoLon) * 3600, 20.8, 0.5);
 }
@@ -173,10 +174,10 @@ TEST(CalcSun, DeltaTModeDecidesTheTimeScale) {
   TSun withDeltaT, without;
   CalcSun(T, withDeltaT.HelioLat, withDeltaT.GeoLon, withDeltaT.GeoLat, withDeltaT.Dist, withDeltaT.RA,
           withDeltaT.Decl);
-  const std::uint8_t saved = DeltaTMode;
+  testing::ScopedState state;
   DeltaTMode = 0;
   CalcSun(T, without.HelioLat, without.GeoLon, without.GeoLat, without.Dist, without.RA, without.Decl);
-  DeltaTMode = saved;
+  DeltaTMode = 1;
   EXPECT_EQ(without.GeoLon, SunAt(1.0).GeoLon);
   EXPECT_NE(withDeltaT.GeoLon, without.GeoLon);
 }

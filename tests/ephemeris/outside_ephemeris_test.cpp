@@ -9,6 +9,7 @@
 #include "foundations/chart_records.h"
 #include "foundations/settings.h"
 #include "foundations/spherical_astronomy.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -117,11 +118,10 @@ TEST_F(BoundOutsideEphemeris, TakesBothPositionsFromTheLibrary) {
 }
 
 TEST_F(BoundOutsideEphemeris, GeometricFlagsWhenApparentPositionsIsOff) {
-  const bool saved = ApparentPositions;
+  testing::ScopedState state;
   ApparentPositions = false;
   TOutputs o;
   Calc(0, 1.0, o);
-  ApparentPositions = saved;
   EXPECT_EQ(fake.flags, (std::vector<std::int32_t>{16, 24}));
 }
 

@@ -13,13 +13,14 @@
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
 
 class AyanamsaTest : public ::testing::Test {
 protected:
-    void TearDown() override { AyanamsaIndex = 1; }
+    testing::ScopedState<> state_;
 };
 
 int RowYear(int row) { return -1500 + 25 * row; }

@@ -7,6 +7,7 @@
 #include "foundations/chart_records.h"
 #include "foundations/settings.h"
 #include "foundations/sexagesimal.h"
+#include "process_state.h"
 #include "rtl/errors.h"
 
 namespace natal {
@@ -130,12 +131,11 @@ TEST(Calendar, DeltaTTableAndQuadratic) {
 }
 
 TEST(Calendar, AddDeltaTFollowsTheSetting) {
-    std::uint8_t saved = DeltaTMode;
+    testing::ScopedState state;
     DeltaTMode = 0;
     EXPECT_EQ(AddDeltaT(0.5), 0.5);
     DeltaTMode = 1;
     EXPECT_DOUBLE_EQ(AddDeltaT(0.5), 0.5 + 29 * OneSecondT);
-    DeltaTMode = saved;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
@@ -20,7 +21,7 @@ TChartData ChartWithCusps(double first) {
 
 class HouseOfModeGuard : public ::testing::Test {
 protected:
-    void TearDown() override { HouseOfMode = 0; }
+    testing::ScopedState<> state_;
 };
 
 using HouseOfTest = HouseOfModeGuard;

@@ -6,26 +6,19 @@
 
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "process_state.h"
 
 namespace natal {
 namespace {
 
 class DateFormatTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedOrder_ = DateOrder;
-        savedClock_ = Clock12;
-    }
-    void TearDown() override {
-        DateOrder = savedOrder_;
-        Clock12 = savedClock_;
-    }
     static std::string Text(std::uint8_t style, double T) {
         ShortString text = "junk";
         FormatTimeT(style, text, T);
         return text;
     }
-    std::uint8_t savedOrder_ = 1, savedClock_ = 1;
+    testing::ScopedState<> state_;
 };
 
 double At(int year, int month, int day, int h, int m, double s) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "process_state.h"
 #include "web/installation.h"
 #include "web/main_form.h"
 
@@ -191,7 +192,7 @@ TEST(PageControls, EveryFieldAndListHasANameAndEveryEditALength) {
 }
 
 TEST(PageControls, CreditLineAndLinkAreInstallationSettings) {
-    TInstallation saved = Installation;
+    testing::ScopedState state(Installation);
     Installation.CreditLine = "Charts by us";
     Installation.LinkCaption = "Our site";
     Installation.LinkUrl = "https://example.org/";
@@ -199,7 +200,6 @@ TEST(PageControls, CreditLineAndLinkAreInstallationSettings) {
     EXPECT_EQ(page.IWRectangle2.Text, "Charts by us");
     EXPECT_EQ(page.IWURL1.Text, "Our site");
     EXPECT_EQ(page.IWURL1.URL, "https://example.org/");
-    Installation = saved;
 
     framework::InstallationSettings settings;
     settings.Set("data_dir", "/srv/natal/data");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -75,8 +76,11 @@ protected:
     // The page's picture drawn again from the same generator state and saved
     // by the picture writers on their own, as a calculation once saved it.
     std::string WrittenAlone(std::uint32_t Seed, bool Gif) {
-        SetRandSeed(Seed);
-        const TBitmap bitmap = page->DrawPagePicture(Size());
+        const TBitmap bitmap = [&] {
+            std::lock_guard lock(PageCalcLock);  // the drawing's state, as the page holds it
+            SetRandSeed(Seed);
+            return page->DrawPagePicture(Size());
+        }();
         const std::string path = alone_.Path() + (Gif ? "/alone.gif" : "/alone.jpg");
         std::filesystem::remove(path);
         const TPictureSave saved = Gif ? SaveBitmapAsGif(bitmap, path) : SaveBitmapAsJpeg(bitmap, path);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "chart/compute_chart.h"
 #include "foundations/settings.h"
@@ -71,14 +72,14 @@ bool InRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 // The page's sets of points (item index of its list).
 void FlagSet(TChartData& c, int set) {
     c.Flags.fill(0);
-    for (int b = 0; b <= 9; ++b) c.Flags[b] = 1;
-    c.Flags[30] = 1;
+    for (int b = bdSun; b <= bdPluto; ++b) c.Flags[b] = 1;
+    c.Flags[bdNorthNode] = 1;
     if (set >= 1)
-        for (int b = 18; b <= 29; ++b) c.Flags[b] = 1;
-    if (set == 2 || set == 4) c.Flags[38] = c.Flags[39] = 1;
-    if (set == 3 || set == 4) c.Flags[35] = c.Flags[36] = 1;
+        for (int b = FirstCuspBody; b <= LastCuspBody; ++b) c.Flags[b] = 1;
+    if (set == 2 || set == 4) c.Flags[bdEastPoint] = c.Flags[bdVertex] = 1;
+    if (set == 3 || set == 4) c.Flags[bdPartOfFortune] = c.Flags[bdPartOfSaturn] = 1;
     if (set >= 1)  // intermediate cusps are shown but take no aspects
-        for (int b : {19, 20, 22, 23, 25, 26, 28, 29}) c.Flags[b] = 9;
+        for (int h : {2, 3, 5, 6, 8, 9, 11, 12}) c.Flags[CuspBody(h)] = bfNoAspects;
 }
 
 constexpr double OrbDegrees[5] = {1, 3, 5, 7, 10};
@@ -237,6 +238,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& Args, std::s
 }
 
 void ComputeAsPage(const Options& Opt, TChartData& Chart, TAsp_List& Aspects) {
+    std::lock_guard lock(CalcLock);  // as the page: the settings are set and read under it
     AyanamsaIndex = Opt.Ayanamsa;
     Aspects.Clear();
     if (Opt.Flags) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "drawing/chart_style.h"
 #include "drawing/picture.h"
@@ -84,6 +85,7 @@ std::string PictureUsageText() {
 
 bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChartData& Chart,
                  TAsp_List& Aspects, std::string& Error) {
+    std::lock_guard lock(CalcLock);  // the style, the palette and the drawing context
     InitAstroTables();
     LoadChartStyle(ChartStyle, Picture.DataDir + Picture.Style + ".zdi", "ZOD_1");
     LoadChartPalette(ChartPalette, Picture.DataDir + Picture.Palette + ".plt");
@@ -100,10 +102,25 @@ bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChart
         ChartToPositions(Chart, b);
         TRect rect;
         MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-        DrawChart(DrawCtx, canvas, rect, Opt.Coord, 1, a, Chart.Flags, false, b, Chart.Flags,
-                  &Aspects, GlyphIndex, OrderTable12, ZodiacColours, ChartPalette.Color_SkyColor,
-                  DrawPartBit(dpRings) | DrawPartBit(dpObjects), false, true, Chart.Speed,
-                  Chart.Speed, nullptr, 0);
+        DrawChart(DrawCtx, canvas, rect,
+                  {.CoordType = Opt.Coord,
+                   .Harmonic = 1,
+                   .ChartA = a,
+                   .FlagsA = Chart.Flags,
+                   .SpeedsA = Chart.Speed,
+                   .SecondOn = false,
+                   .ChartB = b,
+                   .FlagsB = Chart.Flags,
+                   .SpeedsB = Chart.Speed,
+                   .Options = {.AspList = &Aspects,
+                               .GlyphIndexTable = GlyphIndex,
+                               .Colours = ZodiacColours,
+                               .BackColor = ChartPalette.Color_SkyColor,
+                               .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
+                               .ShowBoxes = false,
+                               .AutoSide = true,
+                               .AspectOwner = nullptr,
+                               .AspectMode = 0}});
     }
     // A picture of that name from an earlier run is replaced.
     const std::string gif = std::filesystem::path(Picture.File).replace_extension(".gif").string();
