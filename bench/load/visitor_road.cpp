@@ -179,12 +179,15 @@ RoadReport RunRoads(const RoadConfig& config) {
             for (int i = 0; i < 25 && !done.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
+    std::atomic<std::size_t> ended{0};
     std::vector<std::thread> visitors;
     for (unsigned v = 0; v < config.visitors; ++v) {
         visitors.emplace_back([&, v] {
             Visitor visitor(config, stats, config.seed * 1000003u + v, report.instances, instances_mutex);
-            for (std::size_t road = 0; road < config.max_roads_per_visitor && Clock::now() < deadline; ++road)
+            for (std::size_t road = 0; road < config.max_roads_per_visitor && Clock::now() < deadline; ++road) {
                 if (!visitor.Road()) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // as a person would
+                if (++ended == config.midway_after_roads && config.midway) config.midway();
+            }
         });
     }
     for (std::thread& visitor : visitors) visitor.join();

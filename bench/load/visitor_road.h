@@ -33,6 +33,11 @@ struct RoadConfig {
     // fetched and checked, so that long runs do not use up the day's 9000
     // picture names of each kind.
     std::string remove_pictures_from;
+    // When set: runs once, on the visitor that ends the run's
+    // midway_after_roads-th road (passed or failed), while the others go on;
+    // a fault put in at a count of roads, not at a moment.
+    std::function<void()> midway;
+    std::size_t midway_after_roads = 0;
 };
 
 struct MemorySample {

@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
-#include <thread>
 
 #include "host_launcher.h"
 #include "page_walk.h"
@@ -41,7 +39,7 @@ load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::
 }
 
 // Every visitor is 127.0.0.1: room for every session of a faulty run and the
-// run after it (8 x 150 + 4 x 30 roads, a session each) and for all 32
+// run after it (8 x 40 + 4 x 30 roads, a session each) and for all 32
 // requests at once, so that only the fault can fail a road.
 const std::vector<std::string> kRoomForTheRuns = {"--per-address-limit",    "256",  "--session-limit", "4000",
                                                   "--sessions-per-address", "4000", "--requests-per-address", "32"};
@@ -63,17 +61,17 @@ bool PictureFault(const std::string& kind) {
            kind.rfind("step: alert", 0) == 0;
 }
 
-// Runs visitors, applies `fault` while they calculate, then `mend`; afterwards
-// every road must complete again. Returns the report of the faulty run.
+// Runs visitors, applies `fault` once 80 of their 320 roads have ended (so
+// that 240 meet it, however fast the machine), then `mend`; afterwards every
+// road must complete again. Returns the report of the faulty run.
 load::RoadReport RunWithFault(HostLauncher& host, const std::function<void()>& fault,
                               const std::function<void()>& mend) {
-    load::RoadConfig config = Road(host, 8, 4s, 150);
-    auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
-    std::this_thread::sleep_for(1s);
-    fault();
-    load::RoadReport report = run.get();
+    load::RoadConfig config = Road(host, 8, 120s, 40);
+    config.midway = fault;
+    config.midway_after_roads = 80;
+    load::RoadReport report = load::RunRoads(config);
     mend();
-    load::RoadConfig after = Road(host, 4, 2s, 30);
+    load::RoadConfig after = Road(host, 4, 60s, 30);
     load::RoadReport clean = load::RunRoads(after);
     EXPECT_EQ(clean.ErrorCount(), 0u) << "after the fault was mended\n" << load::FormatReport(after, clean);
     EXPECT_GT(clean.roads, 0u);
@@ -209,7 +207,7 @@ TEST(Faults, StyleAndPaletteFilesDeletedOrTruncatedMidRun) {
             for (const auto& [path, text] : originals) std::ofstream(path, std::ios::binary) << text;
         });
     EXPECT_EQ(report.ErrorCount(), 0u) << "a missing or short file leaves the values in force\n"
-                                       << load::FormatReport(Road(host, 8, 4s, 150), report);
+                                       << load::FormatReport(Road(host, 8, 120s, 40), report);
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 
@@ -225,12 +223,12 @@ TEST(Faults, KilledMidWriteLeavesNoHalfWrittenPictureToServe) {
     std::size_t temporaries = 0, pictures = 0;
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(host.Start(kRoomForTheRuns)) << host.Log();
-        load::RoadConfig config = Road(host, 16, 3s, 100);
+        // Killed after a count of roads, different each round, while 16 visitors calculate.
+        load::RoadConfig config = Road(host, 16, 60s, 20);
         config.remove_pictures_from.clear();  // the pictures stay, to be checked
-        auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(700 + 311 * round));
-        ASSERT_EQ(host.Stop(SIGKILL), 128 + SIGKILL);
-        run.get();
+        config.midway = [&] { EXPECT_EQ(host.Stop(SIGKILL), 128 + SIGKILL); };
+        config.midway_after_roads = 40 + 37 * static_cast<std::size_t>(round);
+        load::RunRoads(config);
     }
     // Whatever the kills interrupted, every name a visitor can ask for is a whole picture.
     ASSERT_TRUE(host.Start(kRoomForTheRuns)) << host.Log();

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <cstdio>
-#include <future>
 #include <thread>
 
 #include "host_launcher.h"
@@ -91,14 +90,18 @@ TEST(Load, SigtermUnderLoadAnswersTheRequestsInFlightAndExitsZero) {
     ASSERT_TRUE(host.Start({"--per-address-limit", "256", "--session-limit", "2000", "--sessions-per-address",
                             "2000", "--requests-per-address", "32"}))
         << host.Log();
-    load::RoadConfig config = Road(host, 16, 6s, 100);
+    // Stopped once 200 of the 1600 roads have ended, while the other visitors calculate.
+    load::RoadConfig config = Road(host, 16, 60s, 100);
     config.host_pid = 0;
-    auto run = std::async(std::launch::async, [&] { return load::RunRoads(config); });
-    std::this_thread::sleep_for(2s);
-    auto started = std::chrono::steady_clock::now();
-    int status = host.Stop(SIGTERM);
-    auto stopping = std::chrono::steady_clock::now() - started;
-    load::RoadReport report = run.get();
+    int status = -1;
+    std::chrono::steady_clock::duration stopping{};
+    config.midway = [&] {
+        auto started = std::chrono::steady_clock::now();
+        status = host.Stop(SIGTERM);
+        stopping = std::chrono::steady_clock::now() - started;
+    };
+    config.midway_after_roads = 200;
+    load::RoadReport report = load::RunRoads(config);
     std::printf("stopped %.3f s after SIGTERM with status %d; %zu roads before\n",
                 std::chrono::duration<double>(stopping).count(), status, report.roads);
     EXPECT_EQ(status, 0) << host.Log();
