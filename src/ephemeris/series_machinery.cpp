@@ -7,9 +7,15 @@
 
 namespace natal {
 
+// Entry 0 of every table is (1, 0): the rows of a group's own elliptic terms
+// read it, and SetPerturberEntry may fill a table without a recurrence.
 TSeriesRecord::TSeriesRecord(double t) : T(t) {
   ownC_[0 - OwnLowest] = 1;
-  for (TPerturberTable& table : pert_tables_) table.c[0 - PerturberLowest] = 1;
+  ownS_[0 - OwnLowest] = 0;
+  for (TPerturberTable& table : pert_tables_) {
+    table.c[0 - PerturberLowest] = 1;
+    table.s[0 - PerturberLowest] = 0;
+  }
 }
 
 void TSeriesRecord::StartOwn(double M) {

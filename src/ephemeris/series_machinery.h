@@ -105,8 +105,8 @@ class TSeriesRecord {
   static constexpr std::size_t OwnSize = OwnHighest - OwnLowest + 1;
   static constexpr std::size_t PerturberSize = PerturberHighest - PerturberLowest + 1;
   struct TPerturberTable {
-    double c[PerturberSize] = {};
-    double s[PerturberSize] = {};
+    double c[PerturberSize];
+    double s[PerturberSize];
   };
   // First entries of a table; the recurrence step of each.
   void StartOwn(double M);
@@ -114,9 +114,11 @@ class TSeriesRecord {
   void OwnStep(int n);
   static void PerturberStep(TPerturberTable& table, int n);
 
-  double ownC_[OwnSize] = {};
-  double ownS_[OwnSize] = {};
-  std::array<TPerturberTable, PerturberTables> pert_tables_{};
+  // Left unset: a routine reads only the entries it fills (RowsWithinTables),
+  // and clearing them all costs a share of a short series.
+  double ownC_[OwnSize];
+  double ownS_[OwnSize];
+  std::array<TPerturberTable, PerturberTables> pert_tables_;
   TPerturberTable* pert_ = &pert_tables_[0];
 };
 
