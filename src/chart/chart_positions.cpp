@@ -224,11 +224,12 @@ void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     CalcPicturePoint(c);
     CalcSiderealLongitudes(c);
     CalcDraconicLongitudes(c);
+    const TDeclinationTrig declTrig = DeclinationTrigOf(c.Decl);
     if (whole) {
-        CalcAltitudes(c, frame);
-        CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo);
+        CalcAltitudes(c, frame, declTrig);
+        CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo, &declTrig);
     }
-    CalcDeclLongitudes(c, frame);
+    CalcDeclLongitudes(c, frame, declTrig);
     CalcPhases(c);
 }
 
