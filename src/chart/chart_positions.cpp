@@ -55,14 +55,16 @@ void WidenFlags(TChartData& c) {
     }
 }
 
-void ComputeSun(TChartData& c) {
-    CalcSun(c.T, c.HelioLat[bdSun], c.GeoLon[bdSun], c.GeoLat[bdSun], c.HelioDist[bdSun], c.RA[bdSun], c.Decl[bdSun]);
+void ComputeSun(TChartData& c, TEclipticLatitude latitude) {
+    CalcSun(c.T, c.HelioLat[bdSun], c.GeoLon[bdSun], c.GeoLat[bdSun], c.HelioDist[bdSun], c.RA[bdSun], c.Decl[bdSun],
+            latitude);
     c.GeoDist[bdSun] = c.HelioDist[bdSun];
     c.HelioLon[bdSun] = NormMod(360, c.GeoLon[bdSun] + 180);
 }
 
-void ComputeMoon(TChartData& c) {
-    CalcMoon(c.T, c.GeoLon[bdMoon], c.GeoLat[bdMoon], c.GeoDist[bdMoon], c.GeoLon[bdBlackMoon], c.RA[bdMoon], c.Decl[bdMoon]);
+void ComputeMoon(TChartData& c, TEclipticLatitude latitude) {
+    CalcMoon(c.T, c.GeoLon[bdMoon], c.GeoLat[bdMoon], c.GeoDist[bdMoon], c.GeoLon[bdBlackMoon], c.RA[bdMoon], c.Decl[bdMoon],
+             latitude);
     c.GeoLon[bdWhiteMoon] = c.GeoLon[bdBlackMoon] + 180;
 }
 
@@ -103,7 +105,7 @@ void NodeFromLibrary(TChartData& c) {
     c.GeoLon[bdSouthNode] = node + 180;
 }
 
-void ComputePlanets(TChartData& c) {
+void ComputePlanets(TChartData& c, TEclipticLatitude latitude) {
     if (ExtEphLoaded && ExtEphMode == 2) {
         for (int b = bdSun; b <= bdPluto; ++b)
             if (On(c, b)) TakeFromLibrary(c, b, b);
@@ -121,7 +123,7 @@ void ComputePlanets(TChartData& c) {
     for (int b = bdMercury; b <= bdPluto; ++b) {
         if (!On(c, b)) continue;
         CalcPlanet(b, c.T, c.HelioLon[b], c.HelioLat[b], c.HelioDist[b], c.GeoLon[b], c.GeoLat[b], c.GeoDist[b],
-                   c.RA[b], c.Decl[b]);
+                   c.RA[b], c.Decl[b], latitude);
     }
 }
 
@@ -188,14 +190,19 @@ void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     ClearArrays(c);
     WidenFlags(c);
 
-    ComputeSun(c);
-    ComputeMoon(c);
+    // The run 40 seconds later keeps longitudes, declinations and phases
+    // only: the ecliptic latitudes are wanted there just for the topocentric
+    // places.
+    const bool whole = Extent == TRunExtent::Whole;
+    const TEclipticLatitude latitude =
+        whole || Topocentric ? TEclipticLatitude::Wanted : TEclipticLatitude::NotWanted;
+    ComputeSun(c, latitude);
+    ComputeMoon(c, latitude);
     ComputeNodes(c);
     if (ExtEphLoaded && ExtEphMode != 2) NodeFromLibrary(c);
     if (WhiteMoonMode == 1 && On(c, bdWhiteMoon)) c.GeoLon[bdWhiteMoon] = LinearWhiteMoonLon(c.T);
-    ComputePlanets(c);
+    ComputePlanets(c, latitude);
     PlutoFromLibrary(c);
-    const bool whole = Extent == TRunExtent::Whole;
     ApplyTopocentric(c, c.Flags);
     if (whole) CalcTopoMoon(c, c.Flags);
     if (On(c, bdProserpine)) c.GeoLon[bdProserpine] = ProserpineLon(c.T);
@@ -217,11 +224,12 @@ void CalcChartPositions(TChartData& Chart, TRunExtent Extent) {
     CalcPicturePoint(c);
     CalcSiderealLongitudes(c);
     CalcDraconicLongitudes(c);
+    const TDeclinationTrig declTrig = DeclinationTrigOf(c.Decl);
     if (whole) {
-        CalcAltitudes(c, frame);
-        CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo);
+        CalcAltitudes(c, frame, declTrig);
+        CalcInMundo(c.Header, c.RA, c.Decl, c.InMundo, &declTrig);
     }
-    CalcDeclLongitudes(c, frame);
+    CalcDeclLongitudes(c, frame, declTrig);
     CalcPhases(c);
 }
 

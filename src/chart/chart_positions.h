@@ -17,7 +17,8 @@ extern std::mutex BusyFlag;
 // only the longitudes, declinations, sidereal, draconic and declination
 // longitudes and phases; LaterInstant leaves out the steps that feed nothing
 // of these (the Moon's topocentric place, the barycentre, the altitudes and
-// In Mundo), whose values the run at the moment itself then fills.
+// In Mundo, and the ecliptic latitudes unless the places are topocentric),
+// whose values the run at the moment itself then fills.
 enum class TRunExtent { Whole, LaterInstant };
 
 // Fills the chart for its T and place. A failure inside a step goes on to the

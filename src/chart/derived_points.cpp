@@ -173,14 +173,13 @@ void CalcDraconicLongitudes(TChartData& Chart) {
         Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[bdNorthNode]);
 }
 
-void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame) {
+void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig) {
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue || Chart.RA[i] == NoValue)
             continue;
         try {
             const double H = Frame.RAMC - Chart.RA[i];
-            long double sinDecl, cosDecl;
-            SinCosDegExt(Chart.Decl[i], sinDecl, cosDecl);
+            const long double sinDecl = DeclTrig.Sin[i], cosDecl = DeclTrig.Cos[i];
             const long double c = sinDecl * Frame.SinPhi + cosDecl * Frame.CosPhi * CosDegExt(H);
             Chart.Altitude[i] = static_cast<double>(90 - RadToDegExt * ArcCosR(static_cast<double>(c)));
         } catch (const EMathError&) {
@@ -191,8 +190,10 @@ void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame) {
 
 namespace {
 
-// DeclLongitude for the obliquity eps of its moment, with its sine and cosine.
-double DeclLongitudeFor(double eps, long double se, long double ce, double RA, double Decl) {
+// DeclLongitude for the obliquity eps of its moment, with its sine and cosine;
+// DeclTrig, when given, holds the sine and cosine of Decl.
+double DeclLongitudeFor(double eps, long double se, long double ce, double RA, double Decl,
+                        const long double* DeclTrig = nullptr) {
     if (Decl == NoValue) return RA;
     RA = Reduce360(RA);
     long double d = Decl;
@@ -200,7 +201,12 @@ double DeclLongitudeFor(double eps, long double se, long double ce, double RA, d
     if (d < -eps) d = -2.0L * eps - d;
     try {
         long double sd, cd;
-        SinCosDegExt(static_cast<double>(d), sd, cd);
+        if (DeclTrig && d == Decl) {
+            sd = DeclTrig[0];
+            cd = DeclTrig[1];
+        } else {
+            SinCosDegExt(static_cast<double>(d), sd, cd);
+        }
         const long double Y = CheckedDiv(sd, se);
         const long double r = CheckedDiv(sd * ce, se);
         long double X = CheckedSqrt(cd * cd - r * r);
@@ -221,11 +227,13 @@ double DeclLongitude(double T, double RA, double Decl) {
     return DeclLongitudeFor(eps, se, ce, RA, Decl);
 }
 
-void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame) {
+void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig) {
     Chart.DeclLon = Chart.GeoLon;
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue) continue;
-        Chart.DeclLon[i] = DeclLongitudeFor(Frame.Eps, Frame.SinEps, Frame.CosEps, Chart.RA[i], Chart.Decl[i]);
+        const long double trig[2] = {DeclTrig.Sin[i], DeclTrig.Cos[i]};
+        Chart.DeclLon[i] =
+            DeclLongitudeFor(Frame.Eps, Frame.SinEps, Frame.CosEps, Chart.RA[i], Chart.Decl[i], trig);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "chart/degree_trig.h"
 #include "foundations/chart_records.h"
 
 namespace natal {
@@ -46,7 +47,7 @@ void CalcBarycentre(TChartData& Chart);
 void CalcPicturePoint(TChartData& Chart);
 void CalcSiderealLongitudes(TChartData& Chart);
 void CalcDraconicLongitudes(TChartData& Chart);
-void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame);
-void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame);
+void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig);
+void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig);
 
 }  // namespace natal

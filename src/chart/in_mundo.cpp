@@ -88,12 +88,12 @@ struct MundoPlace {
 // work on several at once. Every value is the one the search alone takes.
 class MundoSearch {
 public:
-    MundoSearch(double RAMC, double RA, double Decl, const MundoPlace& place) {
+    // sinDelta and cosDelta: those of Decl.
+    MundoSearch(double RAMC, double RA, double Decl, long double sinDelta, long double cosDelta,
+                const MundoPlace& place) {
         const long double phi = place.phi, delta = Decl;
         const long double H = static_cast<long double>(RAMC) - RA;
         const long double sinPhi = place.sinPhi, cosPhi = place.cosPhi;
-        long double sinDelta, cosDelta;
-        SinCosDegExt(delta, sinDelta, cosDelta);
         const bool Above = cosPhi * Cos(H) * cosDelta + sinPhi * sinDelta > 0;
         const long double A = (sinPhi * sinDelta / cosPhi) / cosDelta;
         if (A > static_cast<long double>(HalfPi) || A < -static_cast<long double>(HalfPi)) {
@@ -205,19 +205,23 @@ private:
 }  // namespace
 
 double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
-    MundoSearch search(RAMC, RA, Decl, MundoPlace(Latitude));
+    long double sinDelta, cosDelta;
+    SinCosDegExt(Decl, sinDelta, cosDelta);
+    MundoSearch search(RAMC, RA, Decl, sinDelta, cosDelta, MundoPlace(Latitude));
     while (!search.Done()) search.Step();
     return search.Position();
 }
 
 void CalcInMundo(const TChartHeader& Header, std::span<const double> RA, std::span<const double> Decl,
-                 std::span<double> InMundo) {
+                 std::span<double> InMundo, const TDeclinationTrig* DeclTrig) {
     for (int i = 0; i < 10; ++i) InMundo[i] = NoValue;
     const double RAMC = 15 * LocalSiderealTime(ChartDateToT(Header), ChartLongitude(Header));
     const MundoPlace place(ChartLatitude(Header));
     std::array<std::optional<MundoSearch>, 10> searches;
-    for (int i = 0; i < 10; ++i)
-        if (RA[i] != NoValue && Decl[i] != NoValue) searches[i].emplace(RAMC, RA[i], Decl[i], place);
+    const TDeclinationTrig trig = DeclTrig ? *DeclTrig : DeclinationTrigOf(Decl);
+    for (std::size_t i = 0; i < 10; ++i)
+        if (RA[i] != NoValue && Decl[i] != NoValue)
+            searches[i].emplace(RAMC, RA[i], Decl[i], trig.Sin[i], trig.Cos[i], place);
     for (bool busy = true; busy;) {
         busy = false;
         for (auto& search : searches)

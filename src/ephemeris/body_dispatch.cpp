@@ -76,7 +76,10 @@ double EphemerisTime(double T) {
 
 }  // namespace
 
-void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta) {
+namespace {
+
+// EquToEcl, the latitude only when Beta is given.
+void EquatorialToEcliptic(double Alpha, double Delta, double t, double& Lambda, double* Beta) {
   thread_local TLastValue<double, TTrueObliquity> trueObliquity;
   const TTrueObliquity& e = trueObliquity.Get(t, [t] {
     const double eps = Obliquity(t);
@@ -87,14 +90,24 @@ void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta
   SinCosD(Alpha, sinA, cosA);
   SinCosD(Delta, sinD, cosD);
   const long double sa = sinA, ca = cosA, sd = sinD, cd = cosD;
-  Beta = static_cast<double>(ArcSinR(static_cast<double>(sd * ce - cd * se * sa)) * RadToDegExt);
+  if (Beta) *Beta = static_cast<double>(ArcSinR(static_cast<double>(sd * ce - cd * se * sa)) * RadToDegExt);
   const long double lambda =
       ArcTan2Rad(static_cast<double>(sa * cd * ce + sd * se), static_cast<double>(ca * cd)) * RadToDegExt;
   Lambda = NormMod(360, static_cast<double>(lambda));
 }
 
+void EquToEclFor(double Alpha, double Delta, double t, double& Lambda, double& Beta, TEclipticLatitude Latitude) {
+  EquatorialToEcliptic(Alpha, Delta, t, Lambda, Latitude == TEclipticLatitude::Wanted ? &Beta : nullptr);
+}
+
+}  // namespace
+
+void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta) {
+  EquatorialToEcliptic(Alpha, Delta, t, Lambda, &Beta);
+}
+
 void CalcSunAt(double t, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist,
-               double& RA, double& Decl) {
+               double& RA, double& Decl, TEclipticLatitude Latitude) {
   const double T2000 = t - 1.0;
   double L, B, R;
   SunPosition(T2000, L, B, R);
@@ -109,34 +122,35 @@ void CalcSunAt(double t, double& HelioLat, double& GeoLon, double& GeoLat, doubl
   RA = equ.L;
   Decl = equ.B;
 
-  EquToEcl(RA, Decl, t, GeoLon, GeoLat);
+  EquToEclFor(RA, Decl, t, GeoLon, GeoLat, Latitude);
   Dist = R;
   LastSunLon = GeoLon;
   LastSunDist = R;
 }
 
 void CalcSun(double T, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist, double& RA,
-             double& Decl) {
-  CalcSunAt(EphemerisTime(T), HelioLat, GeoLon, GeoLat, Dist, RA, Decl);
+             double& Decl, TEclipticLatitude Latitude) {
+  CalcSunAt(EphemerisTime(T), HelioLat, GeoLon, GeoLat, Dist, RA, Decl, Latitude);
 }
 
 void CalcMoonAt(double t, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
-                double& RA, double& Decl) {
+                double& RA, double& Decl, TEclipticLatitude Latitude) {
   // The mean perigee, turned by 180 degrees.
   BlackMoon = NormMod(360, static_cast<double>(334.329555L + 4069.03503L * t + 180));
   double R;
   MoonEquatorial(t - 1.0, RA, Decl, R);
   Dist = static_cast<double>(R * AUPerEarthRadius);
-  EquToEcl(RA, Decl, t, GeoLon, GeoLat);
+  EquToEclFor(RA, Decl, t, GeoLon, GeoLat, Latitude);
 }
 
 void CalcMoon(double T, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
-              double& RA, double& Decl) {
-  CalcMoonAt(EphemerisTime(T), GeoLon, GeoLat, Dist, BlackMoon, RA, Decl);
+              double& RA, double& Decl, TEclipticLatitude Latitude) {
+  CalcMoonAt(EphemerisTime(T), GeoLon, GeoLat, Dist, BlackMoon, RA, Decl, Latitude);
 }
 
 void CalcPlanetAt(int Body, double t, double& HelioLon, double& HelioLat, double& HelioDist,
-                  double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl) {
+                  double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl,
+                  TEclipticLatitude Latitude) {
   const double T2000 = t - 1.0;
   double L, B, R;
   SeriesOf(Body)(T2000, L, B, R);
@@ -160,13 +174,15 @@ void CalcPlanetAt(int Body, double t, double& HelioLon, double& HelioLat, double
   Decl = equ.B;
   RA = equ.L;
 
-  EquToEcl(RA, Decl, t, GeoLon, GeoLat);
+  EquToEclFor(RA, Decl, t, GeoLon, GeoLat, Latitude);
   if (byElements) GeoLon = elementsLon;  // not reduced here; the chart reduces it
 }
 
 void CalcPlanet(int Body, double T, double& HelioLon, double& HelioLat, double& HelioDist,
-                double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl) {
-  CalcPlanetAt(Body, EphemerisTime(T), HelioLon, HelioLat, HelioDist, GeoLon, GeoLat, GeoDist, RA, Decl);
+                double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl,
+                TEclipticLatitude Latitude) {
+  CalcPlanetAt(Body, EphemerisTime(T), HelioLon, HelioLat, HelioDist, GeoLon, GeoLat, GeoDist, RA, Decl,
+               Latitude);
 }
 
 }  // namespace natal

@@ -34,15 +34,20 @@ extern const std::array<std::uint8_t, 2> ReductionModes;
 // entries 0 and 1 are not used.
 extern const std::array<std::uint8_t, 10> PlanetCodes;
 
+// Whether a CalcSun, CalcMoon or CalcPlanet forms the ecliptic latitude: a
+// run that only needs the longitudes leaves GeoLat as it is and saves the
+// arcsine.
+enum class TEclipticLatitude { Wanted, NotWanted };
+
 // The Sun: the Earth's heliocentric latitude, apparent ecliptic longitude
 // [0, 360) and latitude, distance (AU), apparent RA [0, 360) and declination.
 void CalcSun(double T, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist, double& RA,
-             double& Decl);
+             double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 
 // The Moon: ecliptic longitude [0, 360) and latitude, distance (AU), the mean
 // apogee (Black Moon) [0, 360), RA [0, 360) and declination.
 void CalcMoon(double T, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
-              double& RA, double& Decl);
+              double& RA, double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 
 // A planet, Body 2 (Mercury) to 9 (Pluto): heliocentric longitude [0, 360),
 // latitude and distance (geometric, mean equinox of date), apparent geocentric
@@ -50,7 +55,8 @@ void CalcMoon(double T, double& GeoLon, double& GeoLat, double& Dist, double& Bl
 // the geocentric longitude of Uranus and Neptune comes from the mean elements
 // and is not reduced.
 void CalcPlanet(int Body, double T, double& HelioLon, double& HelioLat, double& HelioDist,
-                double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl);
+                double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl,
+                TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 
 // Right ascension and declination to ecliptic longitude [0, 360) and
 // latitude with the true obliquity at t (ephemeris time from 1900).
@@ -59,10 +65,11 @@ void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta
 // The same three operations for an ephemeris time t already formed
 // (CalcSun(T) is CalcSunAt(AddDeltaT(T))).
 void CalcSunAt(double t, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist,
-               double& RA, double& Decl);
+               double& RA, double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 void CalcMoonAt(double t, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
-                double& RA, double& Decl);
+                double& RA, double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 void CalcPlanetAt(int Body, double t, double& HelioLon, double& HelioLat, double& HelioDist,
-                  double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl);
+                  double& GeoLon, double& GeoLat, double& GeoDist, double& RA, double& Decl,
+                  TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 
 }  // namespace natal

@@ -22,12 +22,10 @@ void JupiterPosition(double T, double& L, double& B, double& R) {
   const double M7 = MeanArgument(0.3969537L, 1.1902586L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M5, -1, 5);
+  s.FillTables(M5, -1, 5, {{M6, -10}, {M7, -2}});
 
-  s.FillPerturberTable(M6, -10);
-  AddTerms(s, JupiterRowsSaturn);
-  s.FillPerturberTable(M7, -2);
-  AddTerms(s, JupiterRowsUranus);
+  AddGroup(s, 0, JupiterRowsSaturn);
+  AddGroup(s, 1, JupiterRowsUranus);
 
   // Terms of φ = 2 M5 − 6 M6 + 3 M7 (not reduced) and of φ + M5.
   const long double phi = 2 * static_cast<long double>(M5) - 6 * static_cast<long double>(M6) +

@@ -26,17 +26,13 @@ void MarsPosition(double T, double& L, double& B, double& R) {
   const double M6 = MeanArgument(0.8811167L, 3.3935250L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M4, -2, 16);
+  s.FillTables(M4, -2, 16, {{M2, -2}, {M3, -9}, {M5, -5}, {M6, -4}});
 
-  s.FillPerturberTable(M2, -2);
-  AddTerms(s, MarsRowsVenus);
+  AddGroup(s, 0, MarsRowsVenus);
   // The Earth group begins with Mars's own elliptic rows (q = 0).
-  s.FillPerturberTable(M3, -9);
-  AddTerms(s, MarsRowsEarth);
-  s.FillPerturberTable(M5, -5);
-  AddTerms(s, MarsRowsJupiter);
-  s.FillPerturberTable(M6, -4);
-  AddTerms(s, MarsRowsSaturn);
+  AddGroup(s, 1, MarsRowsEarth);
+  AddGroup(s, 2, MarsRowsJupiter);
+  AddGroup(s, 3, MarsRowsSaturn);
 
   // Long-period terms (arguments not reduced) and the secular polynomial.
   long double DL = s.DL;

@@ -26,19 +26,17 @@ void MercuryPosition(double T, double& L, double& B, double& R) {
   const double M6 = MeanArgument(0.8823333L, 3.3943333L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M1, -1, 9);
+  s.FillTables(M1, -1, 9, {{M2, -5}, {M3, -4}, {M5, -3}});
 
   // The Venus group begins with Mercury's own elliptic rows (q = 0).
-  s.FillPerturberTable(M2, -5);
-  AddTerms(s, MercuryRowsVenus);
-  s.FillPerturberTable(M3, -4);
-  AddTerms(s, MercuryRowsEarth);
-  s.FillPerturberTable(M5, -3);
-  AddTerms(s, MercuryRowsJupiter);
+  AddGroup(s, 0, MercuryRowsVenus);
+  AddGroup(s, 1, MercuryRowsEarth);
+  AddGroup(s, 2, MercuryRowsJupiter);
   // Saturn: entry −2 alone, formed directly from 2 M6.
   const long double twoM6 = 2 * static_cast<long double>(M6);
   long double sinTwoM6, cosTwoM6;
   SinCos(twoM6, sinTwoM6, cosTwoM6);
+  s.UsePerturberTable(3);
   s.SetPerturberEntry(-2, static_cast<double>(cosTwoM6), static_cast<double>(-sinTwoM6));
   AddTerms(s, MercuryRowsSaturn);
 

@@ -22,14 +22,11 @@ void NeptunePosition(double T, double& L, double& B, double& R) {
   const double M8 = MeanArgument(0.7214906L, 0.6068526L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M8, 0, 6);
+  s.FillTables(M8, 0, 6, {{M5, -2}, {M6, -2}, {M7, -6}});
 
-  s.FillPerturberTable(M5, -2);
-  AddTerms(s, NeptuneRowsJupiter);
-  s.FillPerturberTable(M6, -2);
-  AddTerms(s, NeptuneRowsSaturn);
-  s.FillPerturberTable(M7, -6);
-  AddTerms(s, NeptuneRowsUranus);
+  AddGroup(s, 0, NeptuneRowsJupiter);
+  AddGroup(s, 1, NeptuneRowsSaturn);
+  AddGroup(s, 2, NeptuneRowsUranus);
 
   L = SeriesLongitude(0.1254046L, M8, (4982.8L - 21.3L * t) * t, s.DL);
   R = static_cast<double>(30.072984L + (0.001234L + 0.000003L * t) * t + s.DR * 1e-5L);

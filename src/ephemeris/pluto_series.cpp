@@ -18,13 +18,11 @@ void PlutoPosition(double T, double& L, double& B, double& R) {
   const double M9 = MeanArgument(0.0385795L, 0.4026667L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M9, 0, 6);
+  s.FillTables(M9, 0, 6, {{M5, -2, true}, {M6, -2, true}});
 
   // Pluto's term step: every row forms its own angle; no time powers.
-  s.FillPerturberTable(M5, -2, true);
-  AddPlutoTerms(s, PlutoRowsJupiter);
-  s.FillPerturberTable(M6, -2, true);
-  AddPlutoTerms(s, PlutoRowsSaturn);
+  AddPlutoGroup(s, 0, PlutoRowsJupiter);
+  AddPlutoGroup(s, 1, PlutoRowsSaturn);
 
   // Jupiter and Saturn in closed form: φ = M5 − M6, then φ + M9.
   const long double phi = static_cast<long double>(M5) - M6;

@@ -23,16 +23,14 @@ void SaturnPosition(double T, double& L, double& B, double& R) {
   const double M8 = MeanArgument(0.7208473L, 0.6068623L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M6, 0, 11);
+  // The Jupiter table also holds entry +1.
+  s.FillTables(M6, 0, 11, {{M5, -6, true}, {M7, -5}, {M8, -2}});
 
-  // The Jupiter table also holds entry +1; Saturn's own elliptic rows stand
-  // among the group's rows in the order of p.
-  s.FillPerturberTable(M5, -6, true);
-  AddTerms(s, SaturnRowsJupiter);
-  s.FillPerturberTable(M7, -5);
-  AddTerms(s, SaturnRowsUranus);
-  s.FillPerturberTable(M8, -2);
-  AddTerms(s, SaturnRowsNeptune);
+  // Saturn's own elliptic rows stand among the Jupiter group's rows in the
+  // order of p.
+  AddGroup(s, 0, SaturnRowsJupiter);
+  AddGroup(s, 1, SaturnRowsUranus);
+  AddGroup(s, 2, SaturnRowsNeptune);
 
   // Jupiter and Uranus in closed form: φ = −2 M5 + 5 M6 − 3 M7, then φ + M6, φ + 2 M6.
   const long double phi = -2 * static_cast<long double>(M5) + 5 * static_cast<long double>(M6) -

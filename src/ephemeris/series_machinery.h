@@ -3,8 +3,10 @@
 // multiples and the accumulation of one row.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 
 #include "ephemeris/series_rows.h"
@@ -47,14 +49,26 @@ inline void AddTheta(double c1, double s1, double c2, double s2, double& c, doub
   s = static_cast<double>(S1 * C2 + C1 * S2);
 }
 
+// A perturber table to fill: the mean anomaly M' down to entry `lowest`
+// (entry 0 stays (1, 0)); entry +1 as well when `withPlusOne`.
+struct TPerturberFill {
+  double M;
+  int lowest;
+  bool withPlusOne = false;
+};
+
 // The working record of one series evaluation. It lives for one call and is
 // shared by the steps of that call.
 class TSeriesRecord {
  public:
   static constexpr int OwnLowest = -2, OwnHighest = 16;
   static constexpr int PerturberLowest = -10, PerturberHighest = 1;
+  // Tables of perturbers one evaluation holds at once.
+  static constexpr int PerturberTables = 5;
 
   explicit TSeriesRecord(double T);
+  TSeriesRecord(const TSeriesRecord&) = delete;  // the table in use points into the record
+  TSeriesRecord& operator=(const TSeriesRecord&) = delete;
 
   double T;         // time argument: Julian centuries from J2000.0
   double U = 1, V = 0;  // cosine and sine of the angle of the last row summed
@@ -65,25 +79,47 @@ class TSeriesRecord {
   // negative ones as conjugates.
   void FillOwnTable(double M, int lowest, int highest);
 
-  // Perturber table of the mean anomaly M' down to entry `lowest`
-  // (entry 0 stays (1, 0)); entry +1 as well when `withPlusOne`.
+  // The perturber table in use, filled with the multiples of M' down to
+  // entry `lowest` (entry 0 stays (1, 0)); entry +1 as well when `withPlusOne`.
   void FillPerturberTable(double M, int lowest, bool withPlusOne = false);
+
+  // The own table and one perturber table per group, filled side by side:
+  // each table is a chain of the addition theorem, every entry waiting for
+  // the one before, and advancing the chains together lets the processor
+  // work on several at once. Perturber table i holds perturbers[i]; every
+  // entry is the one FillOwnTable and FillPerturberTable give.
+  void FillTables(double M, int lowest, int highest, std::initializer_list<TPerturberFill> perturbers);
+
+  // Makes perturber table i the one the rows read and SetPerturberEntry writes.
+  void UsePerturberTable(int i) { pert_ = &pert_tables_[static_cast<std::size_t>(i)]; }
 
   // Sets one perturber entry directly (an angle formed outside the recurrence).
   void SetPerturberEntry(int n, double c, double s);
 
   double OwnCos(int n) const { return ownC_[n - OwnLowest]; }
   double OwnSin(int n) const { return ownS_[n - OwnLowest]; }
-  double PerturberCos(int n) const { return pertC_[n - PerturberLowest]; }
-  double PerturberSin(int n) const { return pertS_[n - PerturberLowest]; }
+  double PerturberCos(int n) const { return pert_->c[n - PerturberLowest]; }
+  double PerturberSin(int n) const { return pert_->s[n - PerturberLowest]; }
 
  private:
   static constexpr std::size_t OwnSize = OwnHighest - OwnLowest + 1;
   static constexpr std::size_t PerturberSize = PerturberHighest - PerturberLowest + 1;
-  double ownC_[OwnSize] = {};
-  double ownS_[OwnSize] = {};
-  double pertC_[PerturberSize] = {};
-  double pertS_[PerturberSize] = {};
+  struct TPerturberTable {
+    double c[PerturberSize];
+    double s[PerturberSize];
+  };
+  // First entries of a table; the recurrence step of each.
+  void StartOwn(double M);
+  static void StartPerturber(TPerturberTable& table, const TPerturberFill& fill);
+  void OwnStep(int n);
+  static void PerturberStep(TPerturberTable& table, int n);
+
+  // Left unset: a routine reads only the entries it fills (RowsWithinTables),
+  // and clearing them all costs a share of a short series.
+  double ownC_[OwnSize];
+  double ownS_[OwnSize];
+  std::array<TPerturberTable, PerturberTables> pert_tables_;
+  TPerturberTable* pert_ = &pert_tables_[0];
 };
 
 // One row: with k = 0 the angle p · M + q · M' is formed from the two tables;
@@ -117,6 +153,13 @@ void AddTerms(TSeriesRecord& s, const TSeriesRow (&rows)[N]) {
   for (const TSeriesRow& row : rows) AddRow(s, row);
 }
 
+// The rows of one group over perturber table i.
+template <std::size_t N>
+void AddGroup(TSeriesRecord& s, int i, const TSeriesRow (&rows)[N]) {
+  s.UsePerturberTable(i);
+  AddTerms(s, rows);
+}
+
 // Pluto's term step: every row forms its own angle from the two tables into a
 // (U, V) of its own; no time power, nothing passes from one row to the next.
 inline void AddPlutoTerm(TSeriesRecord& s, const TPlutoRow& row) {
@@ -131,6 +174,12 @@ inline void AddPlutoTerm(TSeriesRecord& s, const TPlutoRow& row) {
 template <std::size_t N>
 void AddPlutoTerms(TSeriesRecord& s, const TPlutoRow (&rows)[N]) {
   for (const TPlutoRow& row : rows) AddPlutoTerm(s, row);
+}
+
+template <std::size_t N>
+void AddPlutoGroup(TSeriesRecord& s, int i, const TPlutoRow (&rows)[N]) {
+  s.UsePerturberTable(i);
+  AddPlutoTerms(s, rows);
 }
 
 }  // namespace natal

@@ -29,18 +29,14 @@ void SunPosition(double T, double& L, double& B, double& R) {
   const double U = MeanArgument(0.2591L, 1342.2278L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M3, -1, 7);
+  s.FillTables(M3, -1, 7, {{M2, -6}, {M4, -8}, {M5, -4}, {M6, -2}});
 
   // Groups in their fixed order; the Venus group begins with the Earth's own
   // elliptic rows (q = 0).
-  s.FillPerturberTable(M2, -6);
-  AddTerms(s, SunRowsVenus);
-  s.FillPerturberTable(M4, -8);
-  AddTerms(s, SunRowsMars);
-  s.FillPerturberTable(M5, -4);
-  AddTerms(s, SunRowsJupiter);
-  s.FillPerturberTable(M6, -2);
-  AddTerms(s, SunRowsSaturn);
+  AddGroup(s, 0, SunRowsVenus);
+  AddGroup(s, 1, SunRowsMars);
+  AddGroup(s, 2, SunRowsJupiter);
+  AddGroup(s, 3, SunRowsSaturn);
 
   // The Moon's terms in closed form; sines and cosines only of D and A, the
   // combined angles from the addition theorem.

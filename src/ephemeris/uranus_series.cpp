@@ -26,21 +26,19 @@ void UranusPosition(double T, double& L, double& B, double& R) {
   const double M8 = MeanArgument(0.7216833L, 0.6068528L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M7, -2, 7);
+  s.FillTables(M7, -2, 7, {{M5, -2}, {M6, -4}, {M8, -8}});
 
-  s.FillPerturberTable(M5, -2);
-  AddTerms(s, UranusRowsJupiter);
-  s.FillPerturberTable(M6, -4);
-  AddTerms(s, UranusRowsSaturn);
+  AddGroup(s, 0, UranusRowsJupiter);
+  AddGroup(s, 1, UranusRowsSaturn);
   // The Neptune group begins with Uranus's own elliptic rows (q = 0).
-  s.FillPerturberTable(M8, -8);
-  AddTerms(s, UranusRowsNeptune);
+  AddGroup(s, 2, UranusRowsNeptune);
 
   // Jupiter and Saturn together: entries −4..−6 hold 2 M5 + q M6.
   long double sinM6, cosM6, sinAngle, cosAngle;
   SinCos(M6, sinM6, cosM6);
   const double cM6 = static_cast<double>(cosM6);
   const double sM6 = static_cast<double>(-sinM6);
+  s.UsePerturberTable(3);
   s.SetPerturberEntry(-1, cM6, sM6);
   const long double angle = 2 * static_cast<long double>(M5) - 4 * static_cast<long double>(M6);
   SinCos(angle, sinAngle, cosAngle);

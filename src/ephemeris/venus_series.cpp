@@ -30,19 +30,14 @@ void VenusPosition(double T, double& L, double& B, double& R) {
   const double M6 = MeanArgument(0.8830539L, 3.3947206L, t);
 
   TSeriesRecord s(T);
-  s.FillOwnTable(M2, 0, 8);
+  s.FillTables(M2, 0, 8, {{M1, -2}, {M3, -8}, {M4, -3}, {M5, -3}, {M6, -1}});
 
-  s.FillPerturberTable(M1, -2);
-  AddTerms(s, VenusRowsMercury);
+  AddGroup(s, 0, VenusRowsMercury);
   // The Earth group begins with Venus's own elliptic rows (q = 0).
-  s.FillPerturberTable(M3, -8);
-  AddTerms(s, VenusRowsEarth);
-  s.FillPerturberTable(M4, -3);
-  AddTerms(s, VenusRowsMars);
-  s.FillPerturberTable(M5, -3);
-  AddTerms(s, VenusRowsJupiter);
-  s.FillPerturberTable(M6, -1);
-  AddTerms(s, VenusRowsSaturn);
+  AddGroup(s, 1, VenusRowsEarth);
+  AddGroup(s, 2, VenusRowsMars);
+  AddGroup(s, 3, VenusRowsJupiter);
+  AddGroup(s, 4, VenusRowsSaturn);
 
   // Long-period terms (arguments not reduced), then the constant and linear term.
   long double DL = s.DL;

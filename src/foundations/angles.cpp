@@ -33,19 +33,8 @@ double FracPos(double X) {
     return result >= 1.0 ? 0.0 : result;
 }
 
-double NormMod(std::uint16_t N, double X) {
+double NormModGeneral(std::uint16_t N, double X) {
     if (N == 0) throw EZeroDivide("Division by zero");
-    // From 0 up to 2^31 the general way below comes to the exact remainder,
-    // which Doubles give directly: X minus its whole part is exact, and so is
-    // that fraction added to a remainder r <= X, since the fraction has no bit
-    // below X's last one. Values already reduced are their own remainder.
-    if (X >= 0 && X < 2147483648.0) {
-        if (X < N) return X;
-        const std::int32_t truncated = static_cast<std::int32_t>(X);
-        const double fraction = X - truncated;
-        const std::int32_t remainder = N == 360 ? truncated % 360 : truncated % N;
-        return remainder + fraction;
-    }
     std::int32_t whole = FloorInt(X);
     std::int32_t r = whole % N;  // toward zero, so -N < r <= 0 for X < 0
     if (X < 0 && r != 0) r += N;

@@ -19,7 +19,7 @@ std::int32_t FloorInt(double X);
 // X - FloorInt(X), in [0, 1).
 double FracPos(double X);
 // X reduced into [0, N).
-double NormMod(std::uint16_t N, double X);
+inline double NormMod(std::uint16_t N, double X);
 
 // True when A lies 0..180 degrees ahead of B.
 bool IsAhead(double A, double B);
@@ -72,6 +72,21 @@ inline long double CosExt(long double x);
 // The arctangent in extended precision, within an ulp or two, in about half
 // the time of the processor's own instruction.
 inline long double ArcTanExt(long double x);
+
+// The general reduction, for X below 0 or from 2^31 on, and for N = 0.
+double NormModGeneral(std::uint16_t N, double X);
+
+// From 0 up to 2^31 the general way comes to the exact remainder, which
+// Doubles give directly: X minus its whole part is exact, and so is that
+// fraction added to a remainder r <= X, since the fraction has no bit below
+// X's last one. Values already reduced are their own remainder. Inline: a
+// chart reduces a few hundred angles, most of them by a constant N.
+inline double NormMod(std::uint16_t N, double X) {
+    if (!(X >= 0 && X < 2147483648.0) || N == 0) return NormModGeneral(N, X);
+    if (X < N) return X;
+    const std::int32_t truncated = static_cast<std::int32_t>(X);
+    return truncated % N + (X - truncated);
+}
 
 namespace extended_trig {
 
