@@ -133,13 +133,13 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
     }
 
     std::vector<TTextBoxes> boxes(n);
-    for (std::size_t p = 0; p < n; ++p) boxes[p] = Measure(order[p], Shift[order[p]]);
+    for (std::size_t p = 0; p < n; ++p) Measure(order[p], Shift[order[p]], boxes[p]);
 
     // A shown longitude a of the object at p: its boxes there, the shift kept
     // (t[p] is its display longitude, or that plus 360 past the wrap).
     auto at = [&](std::size_t p, double a) {
         Shift[order[p]] = a - t[p];
-        boxes[p] = Measure(order[p], Shift[order[p]]);
+        Measure(order[p], Shift[order[p]], boxes[p]);
     };
     // Lays out the run [lo, hi] from the longitude a0; returns the mean place.
     auto layOut = [&](std::size_t lo, std::size_t hi, double a0) {

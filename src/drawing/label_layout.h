@@ -68,8 +68,8 @@ private:
 };
 
 // The texts object I draws when its glyph is shown Shift degrees from its
-// display longitude.
-using TMeasureTexts = std::function<TTextBoxes(int I, double Shift)>;
+// display longitude, into Boxes (which it replaces).
+using TMeasureTexts = std::function<void(int I, double Shift, TTextBoxes& Boxes)>;
 
 // Objects: the objects that may move (with their display longitudes in
 // Disp and their shifts from the glyph spreading in Shift); Fixed: texts that

@@ -47,7 +47,7 @@ TEST(SeparateTexts, SpreadsOnlyWhatOverlaps) {
             objects.push_back(static_cast<int>(i));
         }
         const TBodyValues before = shift;
-        SeparateTexts(disp, objects, c.fixed, [&](int i, double s) { return BoxAt(disp[i] + s); }, shift);
+        SeparateTexts(disp, objects, c.fixed, [&](int i, double s, TTextBoxes& boxes) { boxes = BoxAt(disp[i] + s); }, shift);
         for (std::size_t i = 0; i < c.lon.size(); ++i) {
             if (c.expected.empty()) {
                 EXPECT_EQ(shift[i], before[i]) << i;
