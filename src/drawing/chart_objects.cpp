@@ -330,8 +330,15 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
         }
         return fixed;
     };
-    SeparateTexts(disp, others, fixedWith(cusps), measure, shift);
-    SeparateTexts(disp, cusps, fixedWith(others), measure, shift);
+    const auto reach = [&](int i, double from, double to) {
+        if (!texts[i].Shown) return 0.0;  // no texts, no overlaps
+        TWheelPlace a = base[i], b = base[i];
+        a.Lon += from;
+        b.Lon += to;
+        return GlyphTextsReach(Ctx, texts[i].Texts, P.Centre, P.Style, a, b, P.AutoSide);
+    };
+    SeparateTexts(disp, others, fixedWith(cusps), measure, shift, reach);
+    SeparateTexts(disp, cusps, fixedWith(others), measure, shift, reach);
 }
 
 void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::int32_t gsize) {

@@ -48,6 +48,21 @@ bool AnyOverlapWithin(const TTextBox& Bound, const TTextBoxes& A, const TTextBox
     return false;
 }
 
+// The least distance, in pixels along one axis, that takes A clear of B;
+// 0 when they do not overlap.
+std::int32_t Depth(const TTextBox& A, const TTextBox& B) {
+    if (!BoxesOverlap(A, B)) return 0;
+    return std::min({B.Right - A.Left, A.Right - B.Left, B.Bottom - A.Top, A.Bottom - B.Top});
+}
+
+// The deepest overlap of a cell of A with a cell of B.
+std::int32_t DeepestOverlap(const TTextBoxes& A, const TTextBoxes& B) {
+    std::int32_t deepest = 0;
+    for (const TTextBox& a : A)
+        for (const TTextBox& b : B) deepest = std::max(deepest, Depth(a, b));
+    return deepest;
+}
+
 }  // namespace
 
 std::pair<int, int>& TTextMetrics::Entry(const platform::FontState& Font, std::string_view Text) {
@@ -108,7 +123,7 @@ int TMeasuringCanvas::TextHeight(std::string_view Text) {
 }
 
 void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, const TTextBoxes& Fixed,
-                   const TMeasureTexts& Measure, TBodyValues& Shift) {
+                   const TMeasureTexts& Measure, TBodyValues& Shift, const TTextReach& Reach) {
     const std::size_t n = Objects.size();
     if (n == 0) return;
 
@@ -155,7 +170,15 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
                     for (std::size_t q = lo; clear && q < p; ++q) clear = !AnyOverlapWithin(bound, boxes[p], boxes[q]);
                 }
                 if (clear || a - start >= kMaxAdvance) break;
+                const double from = a;
                 a += kStep;
+                if (Reach) {
+                    // While the texts have moved less than the depth of one of
+                    // their overlaps, that overlap is still there.
+                    std::int32_t depth = DeepestOverlap(boxes[p], Fixed);
+                    for (std::size_t q = lo; q < p; ++q) depth = std::max(depth, DeepestOverlap(boxes[p], boxes[q]));
+                    while (a - start < kMaxAdvance && Reach(order[p], from - t[p], a - t[p]) < depth) a += kStep;
+                }
             }
             sum += a;
         }

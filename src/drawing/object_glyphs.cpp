@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
 
 #include "drawing/picture.h"
 #include "foundations/angles.h"
@@ -212,6 +214,50 @@ void PlaceGlyphTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TC
                      TTextBox& Frame) {
     if (Texts.Radial) PlaceRadialTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Frame);
     else PlaceStandardTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Side, Below, AutoSide, Frame);
+}
+
+namespace {
+
+// The quarter of the wheel (0..3) that decides the side and the level of a
+// standard label, or -1 within a hair of its edges.
+int SideQuarter(double A) {
+    constexpr double kHair = 1e-6;
+    const double inQuarter = std::fmod(A, 90.0);
+    if (!(A >= 0 && A < 360) || inQuarter < kHair || inQuarter > 90.0 - kHair) return -1;
+    return static_cast<int>(A / 90.0);
+}
+
+}  // namespace
+
+double GlyphTextsReach(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                       const TChartStyle& Style, const TWheelPlace& From, const TWheelPlace& To,
+                       bool AutoSide) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double degrees = std::fabs(To.Lon - From.Lon);
+    if (!(degrees < 90) || From.R != To.R || From.Rotation != To.Rotation || Style.RMax == 0 ||
+        Ctx.AspectY == 0 || Texts.Texts.empty())
+        return kInfinity;
+    // The glyph's point moves along a circle of radius r (a chord no longer
+    // than the arc), and each rounding adds at most a pixel.
+    const double r = std::fabs(static_cast<double>(From.R) * Centre.Radius / Style.RMax);
+    const double aspect = std::fabs(static_cast<double>(Ctx.AspectX) / Ctx.AspectY);
+    double x = r, y = r * aspect, roundings = 1;
+    if (Texts.Radial) {
+        // Each part steps from the one before by a rounded share of the glyph
+        // box and its own size, turned with the ray.
+        const TGlyphText& glyph = Texts.Texts[0];
+        for (std::size_t j = 1; j < Texts.Texts.size(); ++j) {
+            const std::int32_t hh = RoundInt(Texts.Texts[j].Height * 0.5L);
+            x += std::fabs((glyph.Width + Texts.Texts[j].Width) * 0.5);
+            y += std::fabs((glyph.Height + hh) * 0.5 * aspect);
+            roundings += 1;
+        }
+    } else if (AutoSide) {
+        const int quarter = SideQuarter(PlaceAngle(From));
+        if (quarter < 0 || quarter != SideQuarter(PlaceAngle(To))) return kInfinity;
+    }
+    const double radians = degrees * (std::numbers::pi / 180);
+    return std::max(x, y) * radians * (1 + 1e-9) + roundings + 1e-6;
 }
 
 void WriteGlyphTexts(TDrawContext& Ctx, const TGlyphTexts& Texts, const TPoint* At, bool ShowBox,

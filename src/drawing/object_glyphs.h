@@ -114,6 +114,14 @@ void PlaceGlyphTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TC
                      TGlyphSize& Box, std::uint8_t& Side, std::uint8_t& Below, bool AutoSide,
                      TTextBox& Frame);
 
+// A bound on how far the placed texts move when the glyph goes from the
+// place From to To along its circle: no text moves by more pixels along
+// either axis. Infinity for places more than 90 degrees apart or on other
+// circles, and with AutoSide when the label may change sides in between.
+double GlyphTextsReach(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                       const TChartStyle& Style, const TWheelPlace& From, const TWheelPlace& To,
+                       bool AutoSide);
+
 // Writes the placed texts and, with ShowBox, the frame; leaves the final font.
 void WriteGlyphTexts(TDrawContext& Ctx, const TGlyphTexts& Texts, const TPoint* At, bool ShowBox,
                      const TTextBox& Frame);
