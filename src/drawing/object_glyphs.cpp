@@ -191,12 +191,32 @@ void PlaceRadialTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const T
     Box = {glyph.Width, glyph.Height};
     Frame = {Pos.X, Pos.Y, Pos.X + Box.Width, Pos.Y + Box.Height};
 
-    // The label parts step inward from the glyph's centre along the ray.
+    // The label parts step inward from the glyph's centre along the ray,
+    // first with the Double sine and cosine, which give the steps of the
+    // extended ones unless a step lies next to a half.
+    const std::size_t n = Texts.Texts.size();
+    if (n > 1 && Ctx.AspectY != 0) {
+        const double radians = A * (std::numbers::pi / 180);
+        const double cosFast = std::cos(radians), sinFast = std::sin(radians);
+        std::int32_t px = p0.X, py = p0.Y;
+        bool clear = true;
+        for (std::size_t j = 1; j < n && clear; ++j) {
+            const std::int32_t tw = Texts.Texts[j].Width;
+            const std::int32_t hh = RoundInt(Texts.Texts[j].Height * 0.5L);
+            std::int32_t dx = 0, dy = 0;
+            clear = RoundClearOfHalves(cosFast * ((Box.Width + tw) * 0.5), dx) &&
+                    RoundClearOfHalves(sinFast * ((Box.Height + hh) * 0.5 * Ctx.AspectX / Ctx.AspectY), dy);
+            px -= dx;
+            py += dy;
+            At[j] = {px - tw / 2, py - hh / 2};
+        }
+        if (clear) return;
+    }
     const Extended a = A;
     double sinA = 0, cosA = 0;
     SinCosD(static_cast<double>(a), sinA, cosA);
     std::int32_t px = p0.X, py = p0.Y;
-    for (std::size_t j = 1; j < Texts.Texts.size(); ++j) {
+    for (std::size_t j = 1; j < n; ++j) {
         const std::int32_t tw = Texts.Texts[j].Width;
         const std::int32_t th = Texts.Texts[j].Height;
         const std::int32_t hh = RoundInt(th * 0.5L);
