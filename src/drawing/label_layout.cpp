@@ -55,11 +55,14 @@ std::int32_t Depth(const TTextBox& A, const TTextBox& B) {
     return std::min({B.Right - A.Left, A.Right - B.Left, B.Bottom - A.Top, A.Bottom - B.Top});
 }
 
-// The deepest overlap of a cell of A with a cell of B.
-std::int32_t DeepestOverlap(const TTextBoxes& A, const TTextBoxes& B) {
+// The deepest overlap of a cell of A with a cell of B, 0 for none, where
+// Bound holds every cell of A.
+std::int32_t DeepestOverlapWithin(const TTextBox& Bound, const TTextBoxes& A, const TTextBoxes& B) {
     std::int32_t deepest = 0;
-    for (const TTextBox& a : A)
-        for (const TTextBox& b : B) deepest = std::max(deepest, Depth(a, b));
+    for (const TTextBox& b : B) {
+        if (!BoxesOverlap(Bound, b)) continue;
+        for (const TTextBox& a : A) deepest = std::max(deepest, Depth(a, b));
+    }
     return deepest;
 }
 
@@ -163,22 +166,28 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
             const double start = a;
             for (;;) {
                 at(p, a);
-                bool clear = true;
+                // Without Reach only whether the texts overlap counts; with
+                // it, how deep: while they have moved less than the depth of
+                // one of their overlaps, that overlap is still there.
+                std::int32_t depth = 0;
                 if (!boxes[p].empty()) {
                     const TTextBox bound = Bound(boxes[p]);
-                    clear = !AnyOverlapWithin(bound, boxes[p], Fixed);
-                    for (std::size_t q = lo; clear && q < p; ++q) clear = !AnyOverlapWithin(bound, boxes[p], boxes[q]);
+                    if (Reach) {
+                        depth = DeepestOverlapWithin(bound, boxes[p], Fixed);
+                        for (std::size_t q = lo; q < p; ++q)
+                            depth = std::max(depth, DeepestOverlapWithin(bound, boxes[p], boxes[q]));
+                    } else {
+                        bool clear = !AnyOverlapWithin(bound, boxes[p], Fixed);
+                        for (std::size_t q = lo; clear && q < p; ++q)
+                            clear = !AnyOverlapWithin(bound, boxes[p], boxes[q]);
+                        depth = clear ? 0 : 1;
+                    }
                 }
-                if (clear || a - start >= kMaxAdvance) break;
+                if (depth == 0 || a - start >= kMaxAdvance) break;
                 const double from = a;
                 a += kStep;
-                if (Reach) {
-                    // While the texts have moved less than the depth of one of
-                    // their overlaps, that overlap is still there.
-                    std::int32_t depth = DeepestOverlap(boxes[p], Fixed);
-                    for (std::size_t q = lo; q < p; ++q) depth = std::max(depth, DeepestOverlap(boxes[p], boxes[q]));
+                if (Reach)
                     while (a - start < kMaxAdvance && Reach(order[p], from - t[p], a - t[p]) < depth) a += kStep;
-                }
             }
             sum += a;
         }
