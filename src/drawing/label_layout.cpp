@@ -200,10 +200,16 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
     std::vector<std::size_t> laidOutEnd(n, n);  // per run start: the end it was laid out with
     for (std::size_t round = 0; round <= n + 1; ++round) {
         std::vector<bool> dirty(n, false);
+        // Each object's cells within one bound, which spares comparing the
+        // cells of objects whose bounds do not meet.
+        std::vector<TTextBox> bound(n);
+        for (std::size_t p = 0; p < n; ++p)
+            if (!boxes[p].empty()) bound[p] = Bound(boxes[p]);
         for (std::size_t p = 0; p < n; ++p) {
-            if (AnyOverlap(boxes[p], Fixed)) dirty[run[p]] = true;
+            if (boxes[p].empty()) continue;
+            if (AnyOverlapWithin(bound[p], boxes[p], Fixed)) dirty[run[p]] = true;
             for (std::size_t q = p + 1; q < n; ++q) {
-                if (!AnyOverlap(boxes[p], boxes[q])) continue;
+                if (boxes[q].empty() || !BoxesOverlap(bound[p], bound[q]) || !AnyOverlap(boxes[p], boxes[q])) continue;
                 const std::size_t lo = run[p];
                 std::size_t hi = q;
                 while (hi + 1 < n && run[hi + 1] == run[q]) ++hi;
