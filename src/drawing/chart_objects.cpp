@@ -1,5 +1,6 @@
 #include "drawing/chart_objects.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -166,35 +167,32 @@ bool HasTexts(const ObjectPass& P, int i) {
            (P.Style.Radial_Font_Presentation == 0 || P.Style.Radial_Font_Presentation == 1);
 }
 
-// The texts of object i of chart k (glyph, label, retrograde mark), its glyph
-// shown shift degrees from its display place and lift pixels outward.
-void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
-                     double lift) {
+// The texts of object i of chart k (glyph, label, retrograde mark) as its
+// glyph routine writes them, measured on the context's canvas; none when the
+// object has no glyph record or the style no label layout.
+struct ObjectTexts {
+    bool Shown = false;
+    TGlyphTexts Texts;
+};
+
+ObjectTexts MeasureObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i) {
     TDrawContext& Ctx = P.Ctx;
     const TChartStyle& st = P.Style;
     const double lambda = C.Values[i];
-    const double D = WarpLongitude(Ctx, lambda);
     const bool chart1 = k == 1;
 
     const ShortString retro =
         (i < MainBodyCount && C.Speeds[i] != NoValue && C.Speeds[i] < 0) ? "#" : "";
 
+    ObjectTexts texts;
     const int row = P.GlyphIndexTable[i];
-    if (row < 0 || row >= BodyCount) return;  // no glyph record for this object
+    if (row < 0 || row >= BodyCount) return texts;  // no glyph record for this object
     const TGlyphRec& g = ObjectGlyphs[row];
     TGlyphLook glyph{ObjectGlyphChars[row], g.FontName,
                      GlyphPixelSize(Ctx, TruncInt(static_cast<Extended>(g.Size) *
                                                   st.Scale_For_Planets_Size / 100),
                                     P.Centre.Radius),
                      g.Color, g.Style};
-    const std::int32_t R = static_cast<std::int32_t>(
-        RoundInt(static_cast<Extended>(st.RMax) * lift / P.Centre.Radius) +
-        static_cast<std::int64_t>(chart1 ? Ctx.Radix_R[i] : Ctx.Trans_R[i]));
-    const TWheelPlace place{R, P.Rotation, D + shift};
-    TPoint& pos = Ctx.GlyphPos[k][i];
-    TGlyphSize& box = Ctx.GlyphSize[k][i];
-    std::uint8_t& side = Ctx.LabelSide[k][i];
-    std::uint8_t& below = Ctx.LabelBelow[k][i];
 
     const bool cusp = IsCuspBody(i);
     // The label, which only the glyph beside its texts shows (a radial glyph
@@ -203,25 +201,50 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
     switch (st.Radial_Font_Presentation) {
         case 0:
             if (!chart1 && cusp) glyph.FontStyle |= fsUnderline;
-            DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label(), retro,
-                            side, below, P.AutoSide);
+            texts = {true, MeasureObjectGlyph(Ctx, glyph, label(), retro)};
             break;
         case 1:
             if (!cusp) {
-                DrawObjectGlyphRadial(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes,
-                                      retro, lambda);
+                texts = {true, MeasureObjectGlyphRadial(Ctx, glyph, st, retro, lambda)};
             } else {
                 if (chart1) {
                     if (st.Draw_House_Coil == 1) glyph.Ch = 0;  // only the label shows
                 } else {
                     glyph.FontStyle |= fsUnderline;
                 }
-                DrawObjectGlyph(Ctx, glyph, P.Centre, st, place, pos, box, P.ShowBoxes, label(),
-                                retro, side, below, P.AutoSide);
+                texts = {true, MeasureObjectGlyph(Ctx, glyph, label(), retro)};
             }
             break;
         default: break;  // pointers and dots only
     }
+    return texts;
+}
+
+// The place of object i's glyph: shift degrees from its display place and
+// lift pixels outward.
+TWheelPlace GlyphPlace(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
+                       double lift) {
+    TDrawContext& Ctx = P.Ctx;
+    const double D = WarpLongitude(Ctx, C.Values[i]);
+    const std::int32_t R = static_cast<std::int32_t>(
+        RoundInt(static_cast<Extended>(P.Style.RMax) * lift / P.Centre.Radius) +
+        static_cast<std::int64_t>(k == 1 ? Ctx.Radix_R[i] : Ctx.Trans_R[i]));
+    return {R, P.Rotation, D + shift};
+}
+
+// Draws the texts of object i of chart k, its glyph at Place; the glyph's
+// corner, box and label placement go to the context.
+void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
+                     double lift) {
+    TDrawContext& Ctx = P.Ctx;
+    const ObjectTexts texts = MeasureObjectTexts(P, k, C, i);
+    if (!texts.Shown) return;
+    std::vector<TPoint> at(texts.Texts.Texts.size());
+    TTextBox frame;
+    PlaceGlyphTexts(Ctx, texts.Texts, P.Centre, P.Style, GlyphPlace(P, k, C, i, shift, lift), at.data(),
+                    Ctx.GlyphPos[k][i], Ctx.GlyphSize[k][i], Ctx.LabelSide[k][i], Ctx.LabelBelow[k][i],
+                    P.AutoSide, frame);
+    WriteGlyphTexts(Ctx, texts.Texts, at.data(), P.ShowBoxes, frame);
 }
 
 void DrawHouseNumbers(const ObjectPass& P);
@@ -256,26 +279,40 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
         (IsCuspBody(i) ? cusps : others).push_back(i);
     }
 
-    // Measuring leaves the glyph box and label placement of the object as the
-    // drawing will find them. A text's size depends on its font and text
-    // only, so each is measured on the real canvas once.
-    TTextMetrics metrics;
-    const auto measure = [&](int i, double s) {
-        const TPoint pos = Ctx.GlyphPos[k][i];
-        const TGlyphSize box = Ctx.GlyphSize[k][i];
-        const std::uint8_t side = Ctx.LabelSide[k][i], below = Ctx.LabelBelow[k][i];
-        TTextBoxes boxes;
-        {
-            MeasuringScope m(Ctx, metrics);
-            DrawObjectTexts(P, k, C, i, s, lift[i]);
-            boxes = m.Boxes();
+    // Each object's texts and their sizes are worked out once; a place tried
+    // only places them again. The context's glyph boxes and label placement
+    // are read, not changed, so the drawing finds them as they were.
+    std::array<ObjectTexts, BodyCount> texts{};
+    std::array<std::vector<TPoint>, BodyCount> at{};
+    for (const std::vector<int>* group : {&others, &cusps}) {
+        for (int i : *group) {
+            texts[i] = MeasureObjectTexts(P, k, C, i);
+            at[i].resize(texts[i].Texts.Texts.size());
         }
-        Ctx.GlyphPos[k][i] = pos;
-        Ctx.GlyphSize[k][i] = box;
-        Ctx.LabelSide[k][i] = side;
-        Ctx.LabelBelow[k][i] = below;
-        return boxes;
+    }
+    // The glyph's place without its shift, which only the shift changes.
+    std::array<TWheelPlace, BodyCount> base{};
+    for (const std::vector<int>* group : {&others, &cusps})
+        for (int i : *group) base[i] = GlyphPlace(P, k, C, i, 0.0, lift[i]);
+    const auto measure = [&](int i, double s, TTextBoxes& boxes) {
+        boxes.clear();
+        if (!texts[i].Shown) return;
+        const TGlyphTexts& t = texts[i].Texts;
+        TWheelPlace place = base[i];
+        place.Lon += s;
+        TPoint pos;
+        TGlyphSize box;
+        std::uint8_t side = Ctx.LabelSide[k][i], below = Ctx.LabelBelow[k][i];
+        TTextBox frame;
+        PlaceGlyphTexts(Ctx, t, P.Centre, P.Style, place, at[i].data(), pos, box, side, below, P.AutoSide, frame);
+        for (std::size_t j = 0; j < t.Texts.size(); ++j) {
+            const TGlyphText& text = t.Texts[j];
+            if (text.Width <= 0) continue;  // separators and empty texts draw nothing
+            const TPoint& p = at[i][j];
+            boxes.push_back({p.X, p.Y, p.X + text.Width, p.Y + text.Height});
+        }
     };
+    TTextMetrics metrics;
     TTextBoxes fixedTexts;  // house numbers and sign glyphs
     if (k == 1 && P.Style.Draw_House_Coil == 1 && ArrayHasCusps(P.ChartA.Values)) {
         MeasuringScope m(Ctx, metrics);
@@ -286,15 +323,22 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
         fixedTexts.push_back(Ctx.RingGlyphBoxes[static_cast<std::size_t>(g)]);
     }
     const auto fixedWith = [&](const std::vector<int>& group) {
-        TTextBoxes fixed = fixedTexts;
+        TTextBoxes fixed = fixedTexts, b;
         for (int i : group) {
-            const TTextBoxes b = measure(i, shift[i]);
+            measure(i, shift[i], b);
             fixed.insert(fixed.end(), b.begin(), b.end());
         }
         return fixed;
     };
-    SeparateTexts(disp, others, fixedWith(cusps), measure, shift);
-    SeparateTexts(disp, cusps, fixedWith(others), measure, shift);
+    const auto reach = [&](int i, double from, double to) {
+        if (!texts[i].Shown) return 0.0;  // no texts, no overlaps
+        TWheelPlace a = base[i], b = base[i];
+        a.Lon += from;
+        b.Lon += to;
+        return GlyphTextsReach(Ctx, texts[i].Texts, P.Centre, P.Style, a, b, P.AutoSide);
+    };
+    SeparateTexts(disp, others, fixedWith(cusps), measure, shift, reach);
+    SeparateTexts(disp, cusps, fixedWith(others), measure, shift, reach);
 }
 
 void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::int32_t gsize) {

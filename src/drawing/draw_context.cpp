@@ -77,11 +77,31 @@ bool WheelGeometryUsable(const TDrawContext& Ctx, const TChartStyle& Style) {
     return Style.RMax != 0 && Ctx.AspectX != 0 && Ctx.AspectY != 0;
 }
 
+bool RoundClearOfHalves(double X, std::int32_t& Whole) {
+    constexpr double kMargin = 1e-6;
+    if (!(std::fabs(X) < 1e6)) return false;
+    const double below = std::floor(X);
+    const double fraction = X - below;  // exact
+    if (std::fabs(fraction - 0.5) <= kMargin) return false;
+    Whole = static_cast<std::int32_t>(below) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
 TPoint WheelPointAtAngle(const TDrawContext& Ctx, const TCentre& Centre, const TChartStyle& Style,
                          std::int32_t R, long double A) {
     const std::int64_t scaled = static_cast<std::int64_t>(R) * Centre.Radius;
     const long double r = CheckedDiv(static_cast<long double>(scaled), Style.RMax);
     const long double rad = A * kRadPerDeg;
+    // The point from Doubles, which come within far less than a millionth of
+    // a pixel of the extended values below: it is theirs unless a coordinate
+    // lies next to a half.
+    if (Ctx.AspectY != 0 && std::fabs(A) < 1e4L && std::fabs(r) < 1e5L) {
+        const double radians = static_cast<double>(rad), radius = static_cast<double>(r);
+        const double x = Centre.CX + std::cos(radians) * radius;
+        const double y = Centre.CY - std::sin(radians) * radius * Ctx.AspectX / Ctx.AspectY;
+        TPoint p;
+        if (RoundClearOfHalves(x, p.X) && RoundClearOfHalves(y, p.Y)) return p;
+    }
     const long double x = Centre.CX + std::cos(rad) * r;
     const long double y =
         Centre.CY - CheckedDiv(std::sin(rad) * r * Ctx.AspectX, static_cast<long double>(Ctx.AspectY));

@@ -106,6 +106,12 @@ long double ScreenAngle(long double Lon, long double Rotation);
 TPoint WheelPointAtAngle(const TDrawContext& Ctx, const TCentre& Centre, const TChartStyle& Style,
                          std::int32_t R, long double A);
 
+// X rounded to the nearest whole number, when X is so far from a half that
+// any value within a millionth of it rounds alike: what a computation
+// carried out more exactly would come to. False otherwise, and for |X| of a
+// million or more.
+bool RoundClearOfHalves(double X, std::int32_t& Whole);
+
 // The same for a display longitude and rotation.
 TPoint WheelPoint(const TDrawContext& Ctx, const TCentre& Centre, const TChartStyle& Style,
                   std::int32_t R, long double Rotation, long double Lon);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -145,15 +147,57 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
                  double Gap, TBodyValues& Shift) {
     Shift.fill(0.0);
     const double d = 0.01 * Gap;
-    auto movable = [&](int i) { return Flags[i] != 0 && !Excluded.test(i); };
     auto shownAt = [&](int i) { return Reduce360(Disp[i] + Shift[i]); };
+    std::array<bool, BodyCount> movable{};
     std::array<int, BodyCount> ownSign{};
-    for (int i = 0; i < BodyCount; ++i) ownSign[i] = Flags[i] != 0 ? SignOf(Disp[i]) : 0;
-    // The movable objects in index order, the order the neighbours are looked for in.
+    std::array<bool, BodyCount> outOfSign{};  // shown outside its object's sign
+    for (int i = 0; i < BodyCount; ++i) {
+        movable[i] = Flags[i] != 0 && !Excluded.test(i);
+        ownSign[i] = Flags[i] != 0 ? SignOf(Disp[i]) : 0;
+        outOfSign[i] = Flags[i] != 0 && SignOf(shownAt(i)) != ownSign[i];
+    }
+    // The movable objects in index order, the order the neighbours are looked
+    // for in, with their shown places Disp + Shift and, for each, the set of
+    // the others closer than the gap. Few draws move anything, so these are
+    // kept up to date on every move instead of being looked for on every draw.
+    static_assert(BodyCount <= 64);
     std::array<int, BodyCount> movers{};
+    std::array<int, BodyCount> moverOf{};  // an object's position among the movers, -1 for none
+    std::array<double, BodyCount> shown{};
+    std::array<std::uint64_t, BodyCount> close{};
     int moverCount = 0;
-    for (int i = 0; i < BodyCount; ++i)
-        if (movable(i)) movers[static_cast<std::size_t>(moverCount++)] = i;
+    for (int i = 0; i < BodyCount; ++i) {
+        moverOf[i] = -1;
+        if (!movable[i]) continue;
+        moverOf[i] = moverCount;
+        shown[static_cast<std::size_t>(moverCount)] = Disp[i] + Shift[i];
+        movers[static_cast<std::size_t>(moverCount++)] = i;
+    }
+    auto isClose = [&](int m, int n) {
+        return std::fabs(shown[static_cast<std::size_t>(m)] - shown[static_cast<std::size_t>(n)]) < 1.0 * Gap;
+    };
+    for (int m = 0; m < moverCount; ++m)
+        for (int n = 0; n < moverCount; ++n)
+            if (n != m && isClose(m, n)) close[static_cast<std::size_t>(m)] |= std::uint64_t{1} << n;
+    auto move = [&](int i, double by) {
+        Shift[i] += by;
+        if (Flags[i] != 0) outOfSign[i] = SignOf(shownAt(i)) != ownSign[i];
+        const int m = moverOf[i];
+        if (m < 0) return;
+        shown[static_cast<std::size_t>(m)] = Disp[i] + Shift[i];
+        std::uint64_t row = 0;
+        for (int n = 0; n < moverCount; ++n) {
+            if (n == m) continue;
+            const std::uint64_t bit = std::uint64_t{1} << m;
+            if (isClose(m, n)) {
+                row |= std::uint64_t{1} << n;
+                close[static_cast<std::size_t>(n)] |= bit;
+            } else {
+                close[static_cast<std::size_t>(n)] &= ~bit;
+            }
+        }
+        close[static_cast<std::size_t>(m)] = row;
+    };
 
     // The draws come from the process-wide generator a batch at a time.
     constexpr int Batch = 1000;
@@ -162,42 +206,37 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
     for (int iteration = 0; iteration < RelaxIterations; ++iteration) {
         if (iteration % Batch == 0) RandomDraws(BodyCount, draws.data(), Batch);
         const int k = draws[static_cast<std::size_t>(iteration % Batch)];
-        if (movable(k)) {
+        if (movable[k]) {
             // The first two close neighbours, in index order.
-            int found[2] = {-1, -1};
-            int count = 0;
-            const double shownK = Disp[k] + Shift[k];
-            for (int m = 0; m < moverCount && count < 2; ++m) {
-                const int i = movers[static_cast<std::size_t>(m)];
-                if (i != k && std::fabs(shownK - (Disp[i] + Shift[i])) < 1.0 * Gap) found[count++] = i;
-            }
-            if (count == 1) {
-                const int f = found[0];
-                const double sk = shownAt(k), sf = shownAt(f);
-                Shift[k] += AwaySign(sf, sk) * d;
-                Shift[f] += AwaySign(sk, sf) * d;
-            } else if (count == 2) {
-                // The one of the three between the other two stays; the others move away from it.
-                const int f = found[0], s = found[1];
-                const double sk = shownAt(k), sf = shownAt(f), ss = shownAt(s);
-                if (InArc(sf, sk, ss)) {
-                    Shift[f] += AwaySign(sk, sf) * d;
-                    Shift[s] += AwaySign(sk, ss) * d;
-                } else if (InArc(sk, sf, ss)) {
-                    Shift[k] += AwaySign(sf, sk) * d;
-                    Shift[s] += AwaySign(sf, ss) * d;
-                } else if (InArc(sk, ss, sf)) {
-                    Shift[k] += AwaySign(ss, sk) * d;
-                    Shift[f] += AwaySign(ss, sf) * d;
+            std::uint64_t near = close[static_cast<std::size_t>(moverOf[k])];
+            if (near != 0) {
+                const int f = movers[static_cast<std::size_t>(std::countr_zero(near))];
+                near &= near - 1;
+                if (near == 0) {
+                    const double sk = shownAt(k), sf = shownAt(f);
+                    move(k, AwaySign(sf, sk) * d);
+                    move(f, AwaySign(sk, sf) * d);
+                } else {
+                    // The one of the three between the other two stays; the others move away from it.
+                    const int s = movers[static_cast<std::size_t>(std::countr_zero(near))];
+                    const double sk = shownAt(k), sf = shownAt(f), ss = shownAt(s);
+                    if (InArc(sf, sk, ss)) {
+                        move(f, AwaySign(sk, sf) * d);
+                        move(s, AwaySign(sk, ss) * d);
+                    } else if (InArc(sk, sf, ss)) {
+                        move(k, AwaySign(sf, sk) * d);
+                        move(s, AwaySign(sf, ss) * d);
+                    } else if (InArc(sk, ss, sf)) {
+                        move(k, AwaySign(ss, sk) * d);
+                        move(f, AwaySign(ss, sf) * d);
+                    }
                 }
             }
         }
         // Sign pull: a glyph pushed out of its object's sign drifts back.
-        if (Flags[k] != 0) {
-            const double shown = shownAt(k);
-            if (SignOf(shown) != ownSign[k]) {
-                Shift[k] += AwaySign(shown, 30.0 * (ownSign[k] - 1)) * 0.011 * Gap;
-            }
+        if (outOfSign[k]) {
+            const double where = shownAt(k);
+            move(k, AwaySign(where, 30.0 * (ownSign[k] - 1)) * 0.011 * Gap);
         }
     }
 }

@@ -48,6 +48,24 @@ bool AnyOverlapWithin(const TTextBox& Bound, const TTextBoxes& A, const TTextBox
     return false;
 }
 
+// The least distance, in pixels along one axis, that takes A clear of B;
+// 0 when they do not overlap.
+std::int32_t Depth(const TTextBox& A, const TTextBox& B) {
+    if (!BoxesOverlap(A, B)) return 0;
+    return std::min({B.Right - A.Left, A.Right - B.Left, B.Bottom - A.Top, A.Bottom - B.Top});
+}
+
+// The deepest overlap of a cell of A with a cell of B, 0 for none, where
+// Bound holds every cell of A.
+std::int32_t DeepestOverlapWithin(const TTextBox& Bound, const TTextBoxes& A, const TTextBoxes& B) {
+    std::int32_t deepest = 0;
+    for (const TTextBox& b : B) {
+        if (!BoxesOverlap(Bound, b)) continue;
+        for (const TTextBox& a : A) deepest = std::max(deepest, Depth(a, b));
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::pair<int, int>& TTextMetrics::Entry(const platform::FontState& Font, std::string_view Text) {
@@ -108,7 +126,7 @@ int TMeasuringCanvas::TextHeight(std::string_view Text) {
 }
 
 void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, const TTextBoxes& Fixed,
-                   const TMeasureTexts& Measure, TBodyValues& Shift) {
+                   const TMeasureTexts& Measure, TBodyValues& Shift, const TTextReach& Reach) {
     const std::size_t n = Objects.size();
     if (n == 0) return;
 
@@ -133,13 +151,13 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
     }
 
     std::vector<TTextBoxes> boxes(n);
-    for (std::size_t p = 0; p < n; ++p) boxes[p] = Measure(order[p], Shift[order[p]]);
+    for (std::size_t p = 0; p < n; ++p) Measure(order[p], Shift[order[p]], boxes[p]);
 
     // A shown longitude a of the object at p: its boxes there, the shift kept
     // (t[p] is its display longitude, or that plus 360 past the wrap).
     auto at = [&](std::size_t p, double a) {
         Shift[order[p]] = a - t[p];
-        boxes[p] = Measure(order[p], Shift[order[p]]);
+        Measure(order[p], Shift[order[p]], boxes[p]);
     };
     // Lays out the run [lo, hi] from the longitude a0; returns the mean place.
     auto layOut = [&](std::size_t lo, std::size_t hi, double a0) {
@@ -148,14 +166,28 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
             const double start = a;
             for (;;) {
                 at(p, a);
-                bool clear = true;
+                // Without Reach only whether the texts overlap counts; with
+                // it, how deep: while they have moved less than the depth of
+                // one of their overlaps, that overlap is still there.
+                std::int32_t depth = 0;
                 if (!boxes[p].empty()) {
                     const TTextBox bound = Bound(boxes[p]);
-                    clear = !AnyOverlapWithin(bound, boxes[p], Fixed);
-                    for (std::size_t q = lo; clear && q < p; ++q) clear = !AnyOverlapWithin(bound, boxes[p], boxes[q]);
+                    if (Reach) {
+                        depth = DeepestOverlapWithin(bound, boxes[p], Fixed);
+                        for (std::size_t q = lo; q < p; ++q)
+                            depth = std::max(depth, DeepestOverlapWithin(bound, boxes[p], boxes[q]));
+                    } else {
+                        bool clear = !AnyOverlapWithin(bound, boxes[p], Fixed);
+                        for (std::size_t q = lo; clear && q < p; ++q)
+                            clear = !AnyOverlapWithin(bound, boxes[p], boxes[q]);
+                        depth = clear ? 0 : 1;
+                    }
                 }
-                if (clear || a - start >= kMaxAdvance) break;
+                if (depth == 0 || a - start >= kMaxAdvance) break;
+                const double from = a;
                 a += kStep;
+                if (Reach)
+                    while (a - start < kMaxAdvance && Reach(order[p], from - t[p], a - t[p]) < depth) a += kStep;
             }
             sum += a;
         }
@@ -168,10 +200,16 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
     std::vector<std::size_t> laidOutEnd(n, n);  // per run start: the end it was laid out with
     for (std::size_t round = 0; round <= n + 1; ++round) {
         std::vector<bool> dirty(n, false);
+        // Each object's cells within one bound, which spares comparing the
+        // cells of objects whose bounds do not meet.
+        std::vector<TTextBox> bound(n);
+        for (std::size_t p = 0; p < n; ++p)
+            if (!boxes[p].empty()) bound[p] = Bound(boxes[p]);
         for (std::size_t p = 0; p < n; ++p) {
-            if (AnyOverlap(boxes[p], Fixed)) dirty[run[p]] = true;
+            if (boxes[p].empty()) continue;
+            if (AnyOverlapWithin(bound[p], boxes[p], Fixed)) dirty[run[p]] = true;
             for (std::size_t q = p + 1; q < n; ++q) {
-                if (!AnyOverlap(boxes[p], boxes[q])) continue;
+                if (boxes[q].empty() || !BoxesOverlap(bound[p], bound[q]) || !AnyOverlap(boxes[p], boxes[q])) continue;
                 const std::size_t lo = run[p];
                 std::size_t hi = q;
                 while (hi + 1 < n && run[hi + 1] == run[q]) ++hi;

@@ -68,8 +68,13 @@ private:
 };
 
 // The texts object I draws when its glyph is shown Shift degrees from its
-// display longitude.
-using TMeasureTexts = std::function<TTextBoxes(int I, double Shift)>;
+// display longitude, into Boxes (which it replaces).
+using TMeasureTexts = std::function<void(int I, double Shift, TTextBoxes& Boxes)>;
+
+// A bound on how far the texts of object I move when its shift goes from
+// From to To: no text moves by more pixels along either axis (infinity when
+// nothing can be said).
+using TTextReach = std::function<double(int I, double From, double To)>;
 
 // Objects: the objects that may move (with their display longitudes in
 // Disp and their shifts from the glyph spreading in Shift); Fixed: texts that
@@ -79,8 +84,10 @@ using TMeasureTexts = std::function<TTextBoxes(int I, double Shift)>;
 // at or beyond the one before where its texts overlap neither those of the
 // run nor the fixed ones, and the run is centred on its true places; runs
 // that then meet are joined and laid out again. Shift is changed only for the
-// objects of such runs.
+// objects of such runs. With Reach, the places where an object's texts cannot
+// yet have got clear of an overlap are passed over without measuring: the
+// result is the same.
 void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, const TTextBoxes& Fixed,
-                   const TMeasureTexts& Measure, TBodyValues& Shift);
+                   const TMeasureTexts& Measure, TBodyValues& Shift, const TTextReach& Reach = {});
 
 }  // namespace natal

@@ -1,7 +1,10 @@
 #include "drawing/object_glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
 
 #include "drawing/picture.h"
 #include "foundations/angles.h"
@@ -68,12 +71,65 @@ void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& C
     }
 }
 
-void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
-                     const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
-                     TGlyphSize& Box, bool ShowBox, const ShortString& Label,
-                     const ShortString& RetroMark, std::uint8_t& Side, std::uint8_t& Below,
-                     bool AutoSide) {
+namespace {
+
+// Text in the canvas's current font, measured.
+void AddText(TGlyphTexts& Texts, TCanvas& Canvas, const ShortString& Text) {
+    Texts.Texts.push_back({Canvas.font, Text, Canvas.TextWidth(Text), Canvas.TextHeight(Text)});
+}
+
+}  // namespace
+
+TGlyphTexts MeasureObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const ShortString& Label,
+                               const ShortString& RetroMark) {
     TCanvas& canvas = CanvasOf(Ctx);
+    const platform::FontState saved = canvas.font;
+    TGlyphTexts texts;
+    SetGlyphFont(Ctx, Glyph);
+    texts.GlyphFontHeight = canvas.font.height;
+    texts.HasGlyph = Glyph.Ch != 0;
+    if (texts.HasGlyph) AddText(texts, canvas, GlyphText(Glyph.Ch));
+
+    const std::int32_t LS = Ctx.LabelSize;
+    texts.LabelSize = LS;
+    texts.HasLabel = !Label.empty();
+    if (texts.HasLabel) {
+        SetTextFont(Ctx, kOrvaFont, LabelStyle, LabelColor, LS);
+        texts.LabelInParts = Label.find(LabelSeparator) != ShortString::npos;
+        if (!texts.LabelInParts) {
+            AddText(texts, canvas, Label);
+            texts.LabelParts = 1;
+        } else {
+            const TCharSet separators = CharSet(std::string_view(&LabelSeparator, 1));
+            const std::int32_t parts = WordCountShort(Label, separators);
+            const std::int32_t savedHeight = canvas.font.height;
+            if (parts > 1) canvas.font.height = std::abs(canvas.font.height);
+            for (std::int32_t k = 1; k <= parts; ++k) AddText(texts, canvas, ExtractWordShort(k, Label, separators));
+            canvas.font.height = savedHeight;
+            texts.LabelParts = std::max<std::int32_t>(parts, 0);
+        }
+    }
+
+    texts.HasRetroMark = !RetroMark.empty();
+    if (texts.HasRetroMark) {
+        SetTextFont(Ctx, kOrvaFont, 0, LabelColor, TruncInt(LS * 1.2L));
+        AddText(texts, canvas, RetroMark);
+    }
+    if (!texts.HasGlyph) {
+        const ShortString sun = GlyphText(ObjectGlyphChars[0]);
+        texts.SunBox = {canvas.TextWidth(sun), canvas.TextHeight(sun)};
+    }
+    texts.FinalFont = canvas.font;
+    canvas.font = saved;
+    return texts;
+}
+
+namespace {
+
+void PlaceStandardTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                        const TChartStyle& Style, const TWheelPlace& Place, TPoint* At, TPoint& Pos,
+                        TGlyphSize& Box, std::uint8_t& Side, std::uint8_t& Below, bool AutoSide,
+                        TTextBox& Frame) {
     const double A = PlaceAngle(Place);
     const TPoint p0 = WheelPoint(Ctx, Centre, Style, Place.R, Place.Rotation, Place.Lon);
     if (AutoSide) {
@@ -81,59 +137,170 @@ void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& 
         Below = A > 180 ? 1 : 0;
     }
 
-    SetGlyphFont(Ctx, Glyph);
-    const std::int32_t h = canvas.font.height;
-    if (Glyph.Ch != 0) {
-        const ShortString ch = GlyphText(Glyph.Ch);
+    const std::int32_t h = Texts.GlyphFontHeight;
+    std::size_t j = 0;
+    if (Texts.HasGlyph) {
         // Centred horizontally by half the font height, not by the measured width.
-        Pos = {p0.X - h / 2, p0.Y - canvas.TextHeight(ch) / 2};
-        GlyphTextOut(canvas, Pos.X, Pos.Y, ch);
-        Box = {canvas.TextWidth(ch), canvas.TextHeight(ch)};
+        const TGlyphText& glyph = Texts.Texts[j];
+        Pos = {p0.X - h / 2, p0.Y - glyph.Height / 2};
+        At[j++] = Pos;
+        Box = {glyph.Width, glyph.Height};
     } else {
         Pos = p0;
         Box = {0, 0};
     }
 
-    const std::int32_t LS = Ctx.LabelSize;
-    if (!Label.empty()) {
-        SetTextFont(Ctx, kOrvaFont, LabelStyle, LabelColor, LS);
-        const TCharSet separators = CharSet(std::string_view(&LabelSeparator, 1));
-        const bool hasSeparators = Label.find(LabelSeparator) != ShortString::npos;
-        if (!hasSeparators) {
-            if (Side == 1 && !RetroMark.empty()) Below = 0;  // the mark takes the place below
-            const std::int32_t lx = Side == 1 ? Pos.X + Box.Width : Pos.X - canvas.TextWidth(Label);
+    const std::int32_t LS = Texts.LabelSize;
+    if (Texts.HasLabel) {
+        if (Side == 1 && Texts.HasRetroMark) Below = 0;  // the mark takes the place below
+        if (!Texts.LabelInParts) {
+            const TGlyphText& label = Texts.Texts[j];
+            const std::int32_t lx = Side == 1 ? Pos.X + Box.Width : Pos.X - label.Width;
             const std::int32_t ly =
                 Below == 1 ? Pos.Y + Box.Height * 4 / 5 - LS / 4 : Pos.Y - LS / 4;
-            GlyphTextOut(canvas, lx, ly, Label);
+            At[j++] = {lx, ly};
         } else {
-            if (Side == 1 && !RetroMark.empty()) Below = 0;
-            const std::int32_t parts = WordCountShort(Label, separators);
-            const std::int32_t savedHeight = canvas.font.height;
-            if (parts > 1) canvas.font.height = std::abs(canvas.font.height);
             std::int32_t y = Pos.Y;
-            for (std::int32_t k = 1; k <= parts; ++k) {
-                const ShortString part = ExtractWordShort(k, Label, separators);
-                const std::int32_t x = Side == 1 ? Pos.X + Box.Width : Pos.X - canvas.TextWidth(part);
-                GlyphTextOut(canvas, x, y, part);
-                y += canvas.TextHeight(part);
+            for (std::int32_t k = 0; k < Texts.LabelParts; ++k) {
+                const TGlyphText& part = Texts.Texts[j];
+                const std::int32_t x = Side == 1 ? Pos.X + Box.Width : Pos.X - part.Width;
+                At[j++] = {x, y};
+                y += part.Height;
             }
-            canvas.font.height = savedHeight;
         }
     }
 
-    if (!RetroMark.empty()) {
-        SetTextFont(Ctx, kOrvaFont, 0, LabelColor, TruncInt(LS * 1.2L));
-        GlyphTextOut(canvas, Pos.X + Box.Width, Pos.Y + LS - LS / 4, RetroMark);
-    }
+    if (Texts.HasRetroMark) At[j++] = {Pos.X + Box.Width, Pos.Y + LS - LS / 4};
 
-    if (ShowBox) canvas.DrawFocusRect(Pos.X, Pos.Y, Pos.X + Box.Width, Pos.Y + Box.Height);
-
-    if (Glyph.Ch == 0) {
+    Frame = {Pos.X, Pos.Y, Pos.X + Box.Width, Pos.Y + Box.Height};
+    if (!Texts.HasGlyph) {
         // The box of a glyph that was not drawn: as if the Sun's glyph stood there.
-        const ShortString sun = GlyphText(ObjectGlyphChars[0]);
-        Box = {canvas.TextWidth(sun), canvas.TextHeight(sun)};
+        Box = Texts.SunBox;
         Pos = {Pos.X - h / 2, Pos.Y - Box.Height / 2};
     }
+}
+
+void PlaceRadialTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                      const TChartStyle& Style, const TWheelPlace& Place, TPoint* At, TPoint& Pos,
+                      TGlyphSize& Box, TTextBox& Frame) {
+    const double A = PlaceAngle(Place);
+    const TPoint p0 = WheelPoint(Ctx, Centre, Style, Place.R, Place.Rotation, Place.Lon);
+    const TGlyphText& glyph = Texts.Texts[0];
+    Pos = {p0.X - glyph.Width / 2, p0.Y - glyph.Height / 2};
+    At[0] = Pos;
+    Box = {glyph.Width, glyph.Height};
+    Frame = {Pos.X, Pos.Y, Pos.X + Box.Width, Pos.Y + Box.Height};
+
+    // The label parts step inward from the glyph's centre along the ray,
+    // first with the Double sine and cosine, which give the steps of the
+    // extended ones unless a step lies next to a half.
+    const std::size_t n = Texts.Texts.size();
+    if (n > 1 && Ctx.AspectY != 0) {
+        const double radians = A * (std::numbers::pi / 180);
+        const double cosFast = std::cos(radians), sinFast = std::sin(radians);
+        std::int32_t px = p0.X, py = p0.Y;
+        bool clear = true;
+        for (std::size_t j = 1; j < n && clear; ++j) {
+            const std::int32_t tw = Texts.Texts[j].Width;
+            const std::int32_t hh = RoundInt(Texts.Texts[j].Height * 0.5L);
+            std::int32_t dx = 0, dy = 0;
+            clear = RoundClearOfHalves(cosFast * ((Box.Width + tw) * 0.5), dx) &&
+                    RoundClearOfHalves(sinFast * ((Box.Height + hh) * 0.5 * Ctx.AspectX / Ctx.AspectY), dy);
+            px -= dx;
+            py += dy;
+            At[j] = {px - tw / 2, py - hh / 2};
+        }
+        if (clear) return;
+    }
+    const Extended a = A;
+    double sinA = 0, cosA = 0;
+    SinCosD(static_cast<double>(a), sinA, cosA);
+    std::int32_t px = p0.X, py = p0.Y;
+    for (std::size_t j = 1; j < n; ++j) {
+        const std::int32_t tw = Texts.Texts[j].Width;
+        const std::int32_t th = Texts.Texts[j].Height;
+        const std::int32_t hh = RoundInt(th * 0.5L);
+        px -= RoundInt(cosA * ((Box.Width + tw) * 0.5L));
+        py += RoundInt(sinA * ((Box.Height + hh) * 0.5L * Ctx.AspectX / Ctx.AspectY));
+        At[j] = {px - tw / 2, py - hh / 2};
+    }
+}
+
+}  // namespace
+
+void PlaceGlyphTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                     const TChartStyle& Style, const TWheelPlace& Place, TPoint* At, TPoint& Pos,
+                     TGlyphSize& Box, std::uint8_t& Side, std::uint8_t& Below, bool AutoSide,
+                     TTextBox& Frame) {
+    if (Texts.Radial) PlaceRadialTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Frame);
+    else PlaceStandardTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Side, Below, AutoSide, Frame);
+}
+
+namespace {
+
+// The quarter of the wheel (0..3) that decides the side and the level of a
+// standard label, or -1 within a hair of its edges.
+int SideQuarter(double A) {
+    constexpr double kHair = 1e-6;
+    const double inQuarter = std::fmod(A, 90.0);
+    if (!(A >= 0 && A < 360) || inQuarter < kHair || inQuarter > 90.0 - kHair) return -1;
+    return static_cast<int>(A / 90.0);
+}
+
+}  // namespace
+
+double GlyphTextsReach(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                       const TChartStyle& Style, const TWheelPlace& From, const TWheelPlace& To,
+                       bool AutoSide) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double degrees = std::fabs(To.Lon - From.Lon);
+    if (!(degrees < 90) || From.R != To.R || From.Rotation != To.Rotation || Style.RMax == 0 ||
+        Ctx.AspectY == 0 || Texts.Texts.empty())
+        return kInfinity;
+    // The glyph's point moves along a circle of radius r (a chord no longer
+    // than the arc), and each rounding adds at most a pixel.
+    const double r = std::fabs(static_cast<double>(From.R) * Centre.Radius / Style.RMax);
+    const double aspect = std::fabs(static_cast<double>(Ctx.AspectX) / Ctx.AspectY);
+    double x = r, y = r * aspect, roundings = 1;
+    if (Texts.Radial) {
+        // Each part steps from the one before by a rounded share of the glyph
+        // box and its own size, turned with the ray.
+        const TGlyphText& glyph = Texts.Texts[0];
+        for (std::size_t j = 1; j < Texts.Texts.size(); ++j) {
+            const std::int32_t hh = RoundInt(Texts.Texts[j].Height * 0.5L);
+            x += std::fabs((glyph.Width + Texts.Texts[j].Width) * 0.5);
+            y += std::fabs((glyph.Height + hh) * 0.5 * aspect);
+            roundings += 1;
+        }
+    } else if (AutoSide) {
+        const int quarter = SideQuarter(PlaceAngle(From));
+        if (quarter < 0 || quarter != SideQuarter(PlaceAngle(To))) return kInfinity;
+    }
+    const double radians = degrees * (std::numbers::pi / 180);
+    return std::max(x, y) * radians * (1 + 1e-9) + roundings + 1e-6;
+}
+
+void WriteGlyphTexts(TDrawContext& Ctx, const TGlyphTexts& Texts, const TPoint* At, bool ShowBox,
+                     const TTextBox& Frame) {
+    TCanvas& canvas = CanvasOf(Ctx);
+    for (std::size_t j = 0; j < Texts.Texts.size(); ++j) {
+        canvas.font = Texts.Texts[j].Font;
+        GlyphTextOut(canvas, At[j].X, At[j].Y, Texts.Texts[j].Text);
+    }
+    if (ShowBox) canvas.DrawFocusRect(Frame.Left, Frame.Top, Frame.Right, Frame.Bottom);
+    canvas.font = Texts.FinalFont;
+}
+
+void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
+                     const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
+                     TGlyphSize& Box, bool ShowBox, const ShortString& Label,
+                     const ShortString& RetroMark, std::uint8_t& Side, std::uint8_t& Below,
+                     bool AutoSide) {
+    const TGlyphTexts texts = MeasureObjectGlyph(Ctx, Glyph, Label, RetroMark);
+    std::vector<TPoint> at(texts.Texts.size());
+    TTextBox frame;
+    PlaceGlyphTexts(Ctx, texts, Centre, Style, Place, at.data(), Pos, Box, Side, Below, AutoSide, frame);
+    WriteGlyphTexts(Ctx, texts, at.data(), ShowBox, frame);
 }
 
 TZodiacParts SplitZodiacPosition(double Value) {
@@ -155,58 +322,33 @@ TZodiacParts SplitZodiacPosition(double Value) {
 
 namespace {
 
-// The running state of one radial label: the point that steps inward.
-struct RadialRun {
-    TDrawContext& Ctx;
-    double A;
-    TGlyphSize Box;
-    std::int32_t PX;
-    std::int32_t PY;
-};
-
-void DrawRadialLabelPart(RadialRun& Run, const char* FontName, TFontStyles FontStyle,
-                         std::int32_t Size, TColor Colour, const ShortString& Text) {
-    TDrawContext& Ctx = Run.Ctx;
-    TCanvas& canvas = CanvasOf(Ctx);
-    SetTextFont(Ctx, FontName, FontStyle, Colour, Size);
-    const std::int32_t tw = canvas.TextWidth(Text);
-    const std::int32_t th = canvas.TextHeight(Text);
-    const std::int32_t hh = RoundInt(th * 0.5L);
-    const Extended a = Run.A;
-    Run.PX -= RoundInt(CosD(static_cast<double>(a)) * ((Run.Box.Width + tw) * 0.5L));
-    Run.PY += RoundInt(SinD(static_cast<double>(a)) *
-                       ((Run.Box.Height + hh) * 0.5L * Ctx.AspectX / Ctx.AspectY));
-    GlyphTextOut(canvas, Run.PX - tw / 2, Run.PY - hh / 2, Text);
-}
-
 ShortString Number(std::int32_t n) { return IntToShortStr(n); }
 
 }  // namespace
 
-void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
-                           const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
-                           TGlyphSize& Box, bool ShowBox, const ShortString& RetroMark,
-                           double Value) {
+TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TChartStyle& Style,
+                                     const ShortString& RetroMark, double Value) {
     TCanvas& canvas = CanvasOf(Ctx);
-    const double A = PlaceAngle(Place);
-    const TPoint p0 = WheelPoint(Ctx, Centre, Style, Place.R, Place.Rotation, Place.Lon);
-
+    const platform::FontState saved = canvas.font;
+    TGlyphTexts texts;
+    texts.Radial = true;
+    texts.HasGlyph = true;
     SetGlyphFont(Ctx, Glyph);
-    const ShortString ch = GlyphText(Glyph.Ch);
-    Pos = {p0.X - canvas.TextWidth(ch) / 2, p0.Y - canvas.TextHeight(ch) / 2};
-    GlyphTextOut(canvas, Pos.X, Pos.Y, ch);
-    Box = {canvas.TextWidth(ch), canvas.TextHeight(ch)};
+    texts.GlyphFontHeight = canvas.font.height;
+    AddText(texts, canvas, GlyphText(Glyph.Ch));
 
     const TZodiacParts z = SplitZodiacPosition(Value);
     const std::int32_t LS = Ctx.LabelSize;
-    RadialRun run{Ctx, A, Box, p0.X, p0.Y};
-    auto number = [&](const ShortString& text) {
-        DrawRadialLabelPart(run, kArial, RadialNumberStyle, LS, LabelColor, text);
+    texts.LabelSize = LS;
+    auto part = [&](const char* FontName, TFontStyles FontStyle, std::int32_t Size, TColor Colour,
+                    const ShortString& Text) {
+        SetTextFont(Ctx, FontName, FontStyle, Colour, Size);
+        AddText(texts, canvas, Text);
     };
+    auto number = [&](const ShortString& text) { part(kArial, RadialNumberStyle, LS, LabelColor, text); };
     auto sign = [&]() {
         const TGlyphRec& g = SignGlyphs[z.Sign];
-        DrawRadialLabelPart(run, g.FontName.c_str(), 0, RoundInt(LS * 1.2L), g.Color,
-                            GlyphText(SignGlyphChars[z.Sign]));
+        part(g.FontName.c_str(), 0, RoundInt(LS * 1.2L), g.Color, GlyphText(SignGlyphChars[z.Sign]));
     };
     switch (Style.Position_Pointer_Format) {
         case 1: number(Number(z.D + 1)); break;
@@ -231,9 +373,23 @@ void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCe
             break;
         default: break;
     }
-    if (!RetroMark.empty()) DrawRadialLabelPart(run, kOrvaFont, 0, LS, clBlack, "#");
+    texts.HasRetroMark = !RetroMark.empty();
+    if (texts.HasRetroMark) part(kOrvaFont, 0, LS, clBlack, "#");
+    texts.FinalFont = canvas.font;
+    canvas.font = saved;
+    return texts;
+}
 
-    if (ShowBox) canvas.DrawFocusRect(Pos.X, Pos.Y, Pos.X + Box.Width, Pos.Y + Box.Height);
+void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& Centre,
+                           const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
+                           TGlyphSize& Box, bool ShowBox, const ShortString& RetroMark,
+                           double Value) {
+    const TGlyphTexts texts = MeasureObjectGlyphRadial(Ctx, Glyph, Style, RetroMark, Value);
+    std::vector<TPoint> at(texts.Texts.size());
+    TTextBox frame;
+    std::uint8_t side = 0, below = 0;
+    PlaceGlyphTexts(Ctx, texts, Centre, Style, Place, at.data(), Pos, Box, side, below, false, frame);
+    WriteGlyphTexts(Ctx, texts, at.data(), ShowBox, frame);
 }
 
 void FormatPosGlyph(std::uint8_t Kind, ShortString& Text, double Value) {

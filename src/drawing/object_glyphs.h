@@ -6,6 +6,7 @@
 // Also the two text routines of the object drawing.
 
 #include <cstdint>
+#include <vector>
 
 #include "drawing/chart_style.h"
 #include "drawing/draw_context.h"
@@ -70,6 +71,60 @@ void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCe
                            const TChartStyle& Style, const TWheelPlace& Place, TPoint& Pos,
                            TGlyphSize& Box, bool ShowBox, const ShortString& RetroMark,
                            double Value);
+
+// The texts one of the two layouts writes for an object, worked out before
+// they are placed: each text with the font it is written in and its size.
+// Where they go follows from the glyph's place alone (PlaceGlyphTexts), so
+// a layout that tries many places measures the texts once.
+struct TGlyphText {
+    platform::FontState Font;
+    ShortString Text;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+struct TGlyphTexts {
+    bool Radial = false;
+    // In drawing order: the glyph (always in the radial layout, when it has
+    // a character in the standard one), the label or its parts, the mark.
+    std::vector<TGlyphText> Texts;
+    bool HasGlyph = false;
+    bool HasLabel = false;        // a label was given (standard layout)
+    bool LabelInParts = false;    // it holds separators
+    std::int32_t LabelParts = 0;  // texts of the label
+    bool HasRetroMark = false;
+    std::int32_t GlyphFontHeight = 0;
+    std::int32_t LabelSize = 0;
+    TGlyphSize SunBox;               // the box of a glyph without character
+    platform::FontState FinalFont;   // the canvas font the drawing leaves
+};
+
+// The texts of DrawObjectGlyph and of DrawObjectGlyphRadial, measured on
+// Ctx's canvas, whose font is left as it was.
+TGlyphTexts MeasureObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const ShortString& Label,
+                               const ShortString& RetroMark);
+TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TChartStyle& Style,
+                                     const ShortString& RetroMark, double Value);
+
+// Where the texts go with the glyph at Place: At[j] receives the top-left
+// corner of Texts.Texts[j]; Pos, Box, Side and Below as the drawing sets them,
+// Frame the glyph box the drawing frames with ShowBox.
+void PlaceGlyphTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                     const TChartStyle& Style, const TWheelPlace& Place, TPoint* At, TPoint& Pos,
+                     TGlyphSize& Box, std::uint8_t& Side, std::uint8_t& Below, bool AutoSide,
+                     TTextBox& Frame);
+
+// A bound on how far the placed texts move when the glyph goes from the
+// place From to To along its circle: no text moves by more pixels along
+// either axis. Infinity for places more than 90 degrees apart or on other
+// circles, and with AutoSide when the label may change sides in between.
+double GlyphTextsReach(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TCentre& Centre,
+                       const TChartStyle& Style, const TWheelPlace& From, const TWheelPlace& To,
+                       bool AutoSide);
+
+// Writes the placed texts and, with ShowBox, the frame; leaves the final font.
+void WriteGlyphTexts(TDrawContext& Ctx, const TGlyphTexts& Texts, const TPoint* At, bool ShowBox,
+                     const TTextBox& Frame);
 
 // The position text with the sign glyph, kinds 0..6 (5 and 6 in two lines
 // with the minutes below); any other kind leaves Text as it was.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/recording_canvas.h"
+#include "foundations/units.h"
 #include "rtl/errors.h"
+#include "rtl/numbers.h"
 
 namespace natal {
 namespace {
@@ -159,6 +164,50 @@ TEST_F(WheelPointTest, RoundsHalvesToEvenAndScalesTheVertical) {
     EXPECT_EQ(WheelPointAtAngle(ctx, {11, 0, 1}, style, 5, 0), (TPoint{14, 0}));
     ctx.AspectX = 72;
     EXPECT_EQ(WheelPointAtAngle(ctx, {0, 100, 10}, style, 2, 90), (TPoint{0, 80}));
+}
+
+// The points of many angles and radii are those of the extended formula:
+// (CX + cos A * r, CY - sin A * r * AspectX / AspectY), rounded half to even.
+TEST_F(WheelPointTest, EveryPointIsThatOfTheExtendedFormula) {
+    const struct { TCentre centre; std::int32_t aspectX, aspectY, rMax; } cases[] = {
+        {{300, 300, 270}, 36, 36, 1000},
+        {{225, 225, 202}, 36, 36, 1000},
+        {{451, 449, 405}, 36, 36, 1000},
+        {{10, 20, 7}, 72, 36, 2},  // many halves
+        {{0, 0, 1}, 36, 36, 1},
+    };
+    for (const auto& c : cases) {
+        ctx.AspectX = c.aspectX;
+        ctx.AspectY = c.aspectY;
+        style.RMax = c.rMax;
+        int checked = 0;
+        for (std::int32_t R : {1, 2, 3, 5, 250, 500, 645, 880, 1000}) {
+            for (long double A = -400.0L; A < 800.0L; A += 0.0371L) {
+                const long double r = static_cast<long double>(static_cast<std::int64_t>(R) * c.centre.Radius) / c.rMax;
+                const long double rad = A * DegToRadExt;
+                const TPoint expected{RoundInt(c.centre.CX + std::cos(rad) * r),
+                                      RoundInt(c.centre.CY - std::sin(rad) * r * c.aspectX / c.aspectY)};
+                ASSERT_EQ(WheelPointAtAngle(ctx, c.centre, style, R, A), expected) << R << " " << static_cast<double>(A);
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100000);
+    }
+}
+
+TEST(RoundClearOfHalves, RoundsOnlyWhatLiesClearOfAHalf) {
+    const struct { double x; bool clear; std::int32_t whole; } cases[] = {
+        {2.3, true, 2},       {2.7, true, 3},        {-2.3, true, -2},      {-2.7, true, -3},
+        {2.5, false, 0},      {3.5000001, false, 0}, {-0.4999995, false, 0}, {0.4999, true, 0},
+        {999999.2, true, 999999}, {1e6, false, 0},  {-1e6, false, 0},      {std::nan(""), false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int32_t whole = 0;
+        EXPECT_EQ(RoundClearOfHalves(c.x, whole), c.clear) << c.x;
+        if (c.clear) {
+            EXPECT_EQ(whole, c.whole) << c.x;
+        }
+    }
 }
 
 TEST_F(WheelPointTest, ProductsOfRadiiDoNotOverflow) {

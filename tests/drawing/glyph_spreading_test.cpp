@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "drawing_test_support.h"
+#include "foundations/angles.h"
 #include "rtl/random.h"
 
 namespace natal {
@@ -171,6 +173,71 @@ TEST_F(RelaxGlyphsTest, ReproducibleForASeedAndTakesExactly25000Draws) {
     // The crowd has been taken apart.
     EXPECT_LT(first[0], 0);
     EXPECT_GT(first[3], 0);
+}
+
+// The relaxation as its rule reads, one draw at a time: the draw's object
+// and its first two neighbours closer than the gap (in index order) move
+// apart, then a glyph shown outside its object's sign drifts back.
+TBodyValues PlainRelaxation(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySet& Excluded,
+                            double Gap) {
+    TBodyValues shift{};
+    const double d = 0.01 * Gap;
+    auto movable = [&](int i) { return Flags[i] != 0 && !Excluded.test(i); };
+    auto shownAt = [&](int i) { return NormMod(360, Disp[i] + shift[i]); };
+    auto away = [](double a, double b) { return NormMod(360, a - b) <= 180 ? -1.0 : 1.0; };
+    for (int iteration = 0; iteration < RelaxIterations; ++iteration) {
+        const int k = Random(BodyCount);
+        if (movable(k)) {
+            int found[2] = {-1, -1}, count = 0;
+            for (int i = 0; i < BodyCount && count < 2; ++i)
+                if (movable(i) && i != k && std::fabs(Disp[k] + shift[k] - (Disp[i] + shift[i])) < Gap)
+                    found[count++] = i;
+            const int f = found[0], s = found[1];
+            if (count == 1) {
+                const double sk = shownAt(k), sf = shownAt(f);
+                shift[k] += away(sf, sk) * d;
+                shift[f] += away(sk, sf) * d;
+            } else if (count == 2) {
+                const double sk = shownAt(k), sf = shownAt(f), ss = shownAt(s);
+                if (InArc(sf, sk, ss)) {
+                    shift[f] += away(sk, sf) * d;
+                    shift[s] += away(sk, ss) * d;
+                } else if (InArc(sk, sf, ss)) {
+                    shift[k] += away(sf, sk) * d;
+                    shift[s] += away(sf, ss) * d;
+                } else if (InArc(sk, ss, sf)) {
+                    shift[k] += away(ss, sk) * d;
+                    shift[f] += away(ss, sf) * d;
+                }
+            }
+        }
+        if (Flags[k] != 0 && SignOf(shownAt(k)) != SignOf(Disp[k]))
+            shift[k] += away(shownAt(k), 30.0 * (SignOf(Disp[k]) - 1)) * 0.011 * Gap;
+    }
+    return shift;
+}
+
+TEST_F(RelaxGlyphsTest, GivesTheShiftsOfThePlainRuleBitForBit) {
+    const struct { const char* what; std::vector<double> lons; double gap; } cases[] = {
+        {"a stellium", {100, 100.5, 101, 101.2, 102, 103.5, 104}, 3},
+        {"across a sign's end", {28.5, 29, 29.5, 30.1, 30.6}, 2.5},
+        {"across 0 degrees", {358.8, 359.5, 0.2, 0.9, 1.1, 180}, 3},
+        {"two crowds", {10, 11, 12, 12.5, 200, 201, 201.3, 29.5, 30.2}, 2.5},
+        {"many", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 45, 46, 47}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBodyValues d = NoValues();
+        for (std::size_t i = 0; i < c.lons.size(); ++i) d[i] = c.lons[i];
+        d[18] = c.lons[0] + 0.3;  // a cusp among them never moves
+        const TBodyFlags flags = testing::FlagsOf(d);
+        SetRandSeed(2027);
+        const TBodyValues expected = PlainRelaxation(d, flags, Cusps(), c.gap);
+        SetRandSeed(2027);
+        TBodyValues shift;
+        RelaxGlyphs(d, flags, Cusps(), c.gap, shift);
+        for (int i = 0; i < BodyCount; ++i) EXPECT_EQ(shift[i], expected[i]) << i;
+    }
 }
 
 TEST_F(RelaxGlyphsTest, ZeroGapLeavesEveryShiftAtZero) {

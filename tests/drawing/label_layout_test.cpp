@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "drawing/label_layout.h"
@@ -47,7 +48,7 @@ TEST(SeparateTexts, SpreadsOnlyWhatOverlaps) {
             objects.push_back(static_cast<int>(i));
         }
         const TBodyValues before = shift;
-        SeparateTexts(disp, objects, c.fixed, [&](int i, double s) { return BoxAt(disp[i] + s); }, shift);
+        SeparateTexts(disp, objects, c.fixed, [&](int i, double s, TTextBoxes& boxes) { boxes = BoxAt(disp[i] + s); }, shift);
         for (std::size_t i = 0; i < c.lon.size(); ++i) {
             if (c.expected.empty()) {
                 EXPECT_EQ(shift[i], before[i]) << i;
@@ -56,6 +57,51 @@ TEST(SeparateTexts, SpreadsOnlyWhatOverlaps) {
             }
         }
     }
+}
+
+// Crowded runs of two-text objects among fixed texts, laid out with and
+// without a bound on how far the texts move: the same shifts, bit for bit,
+// from fewer measurements.
+TEST(SeparateTexts, PassingOverPlacesThatCannotBeClearChangesNothing) {
+    std::uint64_t state = 12345;
+    auto unit = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    // A label 30 pixels wide beside the glyph and a mark below it; positions
+    // rounded from 10 pixels per degree, so between two shifts a text moves
+    // at most 10 pixels per degree and one pixel more.
+    auto texts = [](double lon) {
+        const int x = static_cast<int>(std::lround(std::fmod(lon + 540, 360) * 10));
+        return TTextBoxes{{x, 0, x + kWidth, 10}, {x + 5, 8, x + 12, 20}};
+    };
+    const TTextReach reach = [](int, double from, double to) { return 10 * std::fabs(to - from) + 1; };
+    long measuredWith = 0, measuredWithout = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const int n = 2 + round % 9;
+        TBodyValues disp{}, start{};
+        std::vector<int> objects;
+        for (int i = 0; i < n; ++i) {
+            disp[i] = std::fmod(350 + unit() * (4 + round % 25), 360);
+            start[i] = (unit() - 0.5) * 2;
+            objects.push_back(i);
+        }
+        TTextBoxes fixed;
+        for (int f = 0; f < round % 4; ++f) {
+            const TTextBoxes b = texts(disp[0] + unit() * 20 - 5);
+            fixed.insert(fixed.end(), b.begin(), b.end());
+        }
+        TBodyValues without = start, with = start;
+        SeparateTexts(disp, objects, fixed,
+                      [&](int i, double s, TTextBoxes& boxes) { ++measuredWithout; boxes = texts(disp[i] + s); },
+                      without);
+        SeparateTexts(disp, objects, fixed,
+                      [&](int i, double s, TTextBoxes& boxes) { ++measuredWith; boxes = texts(disp[i] + s); }, with,
+                      reach);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(with[i], without[i]) << i;
+    }
+    EXPECT_LT(measuredWith * 2, measuredWithout);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "drawing_test_support.h"
 #include "foundations/settings.h"
 
@@ -205,6 +208,51 @@ TEST(DrawObjectGlyphRadial, PartsStepInwardAlongTheRay) {
     EXPECT_EQ(t[3].args, (std::vector<int>{451, 298}));
     EXPECT_EQ(t[4].args, (std::vector<int>{446, 298}));  // 7.5 rounds to 8
     EXPECT_EQ(t[4].font.colour, clBlack);
+}
+
+// Between two places of a glyph, each placed text moves no further than
+// the bound says, in both layouts, with and without the label's side
+// following the place.
+TEST(GlyphTextsReach, BoundsHowFarThePlacedTextsMove) {
+    GlyphWheel w;
+    TChartStyle style = BuiltInChartStyle;
+    style.Position_Pointer_Format = 6;
+    const TGlyphTexts radial = MeasureObjectGlyphRadial(w.ctx, kSun, style, "#", 15.5);
+    const TGlyphTexts standard = MeasureObjectGlyph(w.ctx, kSun, "15\xB0" "30\x01" "12", "#");
+    const TGlyphTexts single = MeasureObjectGlyph(w.ctx, kSun, "15\xB0", "");
+    struct Case { const char* what; const TGlyphTexts& texts; bool autoSide; };
+    const Case cases[] = {{"radial", radial, false}, {"standard", standard, true},
+                          {"standard, fixed side", standard, false}, {"one label", single, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int bounded = 0;
+        for (double from = 0; from < 360; from += 7.3) {
+            for (double step : {0.2, 0.6, 1.4, 3.0, 11.0}) {
+                const TWheelPlace a = w.At(from, 600), b = w.At(from + step, 600);
+                const double reach = GlyphTextsReach(w.ctx, c.texts, w.ctx.Centre(), style, a, b, c.autoSide);
+                std::vector<TPoint> at(c.texts.Texts.size()), bt(c.texts.Texts.size());
+                TPoint pos;
+                TGlyphSize box;
+                TTextBox frame;
+                std::uint8_t side = 1, below = 0;
+                PlaceGlyphTexts(w.ctx, c.texts, w.ctx.Centre(), style, a, at.data(), pos, box, side, below,
+                                c.autoSide, frame);
+                side = 1, below = 0;
+                PlaceGlyphTexts(w.ctx, c.texts, w.ctx.Centre(), style, b, bt.data(), pos, box, side, below,
+                                c.autoSide, frame);
+                if (std::isinf(reach)) continue;
+                ++bounded;
+                for (std::size_t j = 0; j < at.size(); ++j) {
+                    EXPECT_LE(std::abs(at[j].X - bt[j].X), reach) << from << " " << step << " " << j;
+                    EXPECT_LE(std::abs(at[j].Y - bt[j].Y), reach) << from << " " << step << " " << j;
+                }
+            }
+        }
+        EXPECT_GT(bounded, 150);
+    }
+    // Places 90 degrees apart or on other circles: no bound.
+    EXPECT_TRUE(std::isinf(GlyphTextsReach(w.ctx, radial, w.ctx.Centre(), style, w.At(10), w.At(100), false)));
+    EXPECT_TRUE(std::isinf(GlyphTextsReach(w.ctx, radial, w.ctx.Centre(), style, w.At(10, 600), w.At(11, 610), false)));
 }
 
 TEST(FormatPosGlyph, Kinds) {

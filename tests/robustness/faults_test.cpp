@@ -8,6 +8,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -160,14 +161,26 @@ TEST_F(MountedPictureFolder, FullDuringCalculations) {
     EXPECT_EQ(host_.Stop(SIGTERM), 0) << host_.Log();
 }
 
+// Remounts the folder read-only. While the server has a picture open for
+// writing the kernel refuses with EBUSY; a picture is written in well under a
+// millisecond, so the remount is tried again until it goes through.
+int RemountReadOnly(const fs::path& Folder) {
+    int result = -1;
+    for (int tries = 0; tries < 1'000'000; ++tries) {
+        result = mount(nullptr, Folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+        if (result == 0 || errno != EBUSY) break;
+        std::this_thread::yield();
+    }
+    return result;
+}
+
 TEST_F(MountedPictureFolder, ReadOnlyDuringCalculations) {
     if (!MountTmpfs("size=64m")) GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
     ASSERT_TRUE(host_.Start(kRoomForTheRuns)) << host_.Log();
     load::RoadReport report = RunWithFault(
         host_,
         [&] {
-            EXPECT_EQ(mount(nullptr, host_.pictures.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
-                << std::strerror(errno);
+            EXPECT_EQ(RemountReadOnly(host_.pictures), 0) << std::strerror(errno);
         },
         [&] {
             ExpectGifIgnoredJpegAlerted(host_.port);
