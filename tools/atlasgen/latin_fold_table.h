@@ -11,6 +11,8 @@ struct LatinFold {
   const char* Ascii;
 };
 
+// One entry a line, as generated.
+// clang-format off
 inline constexpr LatinFold LatinFoldTable[] = {
     {0x00AA, "a"},
     {0x00B2, "2"},
@@ -568,5 +570,6 @@ inline constexpr LatinFold LatinFoldTable[] = {
     {0x201C, "\""},
     {0x201D, "\""},
 };
+// clang-format on
 
 }  // namespace natal::atlasgen
