@@ -31,7 +31,8 @@ const LargestSection& Largest() {
             for (std::size_t c = 0; c < atlas.Countries.size(); ++c) {
                 atlas.SelectCountry(static_cast<std::int32_t>(c));
                 if (atlas.Towns.size() > best.Towns)
-                    best = {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), atlas.Towns.size()};
+                    best = {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c),
+                            atlas.Towns.size()};
             }
         }
         return best;
@@ -105,8 +106,8 @@ void BM_GetTownData(benchmark::State& state) {
     for (auto _ : state) {
         std::string name, extra;
         double latitude, longitude, zone;
-        benchmark::DoNotOptimize(
-            atlas.GetTownData(atlas.Towns[i++ % atlas.Towns.size()], T, name, extra, latitude, longitude, zone));
+        benchmark::DoNotOptimize(atlas.GetTownData(atlas.Towns[i++ % atlas.Towns.size()], T, name,
+                                                   extra, latitude, longitude, zone));
     }
 }
 BENCHMARK(BM_GetTownData)->Unit(benchmark::kMicrosecond);

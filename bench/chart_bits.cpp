@@ -96,13 +96,15 @@ void AddChart(Digest& d, const TChartData& c) {
     d.Add(static_cast<double>(c.Header.Month));
     d.Add(static_cast<double>(c.Header.Day));
     d.Add(c.Header.LocalTime);
-    for (const auto* a : {&c.GeoLon, &c.GeoLonLater, &c.HelioLon, &c.SiderealLon, &c.SiderealLonLater,
-                          &c.DraconicLon, &c.DraconicLonLater, &c.DeclLon, &c.DeclLonLater, &c.Decl, &c.DeclLater})
+    for (const auto* a :
+         {&c.GeoLon, &c.GeoLonLater, &c.HelioLon, &c.SiderealLon, &c.SiderealLonLater,
+          &c.DraconicLon, &c.DraconicLonLater, &c.DeclLon, &c.DeclLonLater, &c.Decl, &c.DeclLater})
         d.Add(*a);
-    for (const auto* a : {&c.GeoLat, &c.RA, &c.GeoDist, &c.HelioLat, &c.HelioDist, &c.InMundo, &c.Speed,
-                          &c.Altitude, &c.Phase, &c.PhaseLater})
+    for (const auto* a : {&c.GeoLat, &c.RA, &c.GeoDist, &c.HelioLat, &c.HelioDist, &c.InMundo,
+                          &c.Speed, &c.Altitude, &c.Phase, &c.PhaseLater})
         d.Add(*a);
-    for (double v : {c.TopoMoonLon, c.TopoMoonLat, c.MinusAyanamsa, c.PrevEclipseT, c.NextEclipseT}) d.Add(v);
+    for (double v : {c.TopoMoonLon, c.TopoMoonLat, c.MinusAyanamsa, c.PrevEclipseT, c.NextEclipseT})
+        d.Add(v);
     for (std::uint8_t f : c.Flags) d.Add(f);
 }
 

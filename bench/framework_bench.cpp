@@ -18,7 +18,8 @@ public:
     BenchPage() {
         for (int i = 0; i < 18; ++i) {
             lists_.push_back(std::make_unique<TIWComboBox>(*this, "List" + std::to_string(i)));
-            for (int k = 0; k < 12; ++k) lists_.back()->Items.push_back("Item " + std::to_string(k));
+            for (int k = 0; k < 12; ++k)
+                lists_.back()->Items.push_back("Item " + std::to_string(k));
             lists_.back()->ItemIndex = i % 12;
         }
         for (int i = 0; i < 7; ++i) {
@@ -56,8 +57,9 @@ Request Make(std::string method, std::string path, std::string body = {}) {
 std::unique_ptr<Application> MakeApp() {
     ApplicationSettings settings;
     settings.session_limit = std::numeric_limits<std::size_t>::max() / 2;
-    return std::make_unique<Application>(std::make_unique<TIWServerControllerBase>(),
-                                         [] { return std::make_unique<BenchPage>(); }, settings);
+    return std::make_unique<Application>(
+        std::make_unique<TIWServerControllerBase>(), [] { return std::make_unique<BenchPage>(); },
+        settings);
 }
 
 void BM_StartSession(benchmark::State& state) {
@@ -95,7 +97,8 @@ void BM_Post(benchmark::State& state) {
             state.SkipWithError("post not applied");
         // The next copy's number follows the rendered one.
         std::size_t at = post_to.find('/', 6);
-        post_to = "/EXEC/" + std::to_string(std::stoull(post_to.substr(6, at - 6)) + 1) + post_to.substr(at);
+        post_to = "/EXEC/" + std::to_string(std::stoull(post_to.substr(6, at - 6)) + 1) +
+                  post_to.substr(at);
         benchmark::DoNotOptimize(response);
     }
 }

@@ -30,8 +30,10 @@ using namespace natal;
 const char* kFirefox = "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0";
 const char* kScript = "/exe/orva_natal_chart";
 const std::string kCalculate =
-    "IWEdit4=1987&IWComboBox1=3&IWEdit2=17&IWEdit3=4%3A25&IWComboBox8=1&IWEdit1=55.45&IWComboBox12=0&"
-    "IWEdit6=37.37&IWComboBox13=0&IWEdit7=3&IWComboBox14=0&IWComboBox15=4&IWComboBox5=1&__button=IWButton1";
+    "IWEdit4=1987&IWComboBox1=3&IWEdit2=17&IWEdit3=4%3A25&IWComboBox8=1&IWEdit1=55.45&IWComboBox12="
+    "0&"
+    "IWEdit6=37.37&IWComboBox13=0&IWEdit7=3&IWComboBox14=0&IWComboBox15=4&IWComboBox5=1&__button="
+    "IWButton1";
 
 // A data folder with the committed atlas and an empty picture folder.
 struct BenchFolder {
@@ -40,7 +42,8 @@ struct BenchFolder {
     BenchFolder() {
         fs::remove_all(root);
         fs::create_directories(pictures);
-        Installation.DataDir = (fs::path(__FILE__).parent_path().parent_path() / "data").string() + "/";
+        Installation.DataDir =
+            (fs::path(__FILE__).parent_path().parent_path() / "data").string() + "/";
         Installation.PictureDir = pictures.string() + "/";
         Installation.PictureUrl = "/exe/Temp/";
     }
@@ -50,13 +53,15 @@ struct BenchFolder {
     }
 };
 
-framework::Request MakeRequest(const std::string& method, const std::string& path, const std::string& body = {}) {
+framework::Request MakeRequest(const std::string& method, const std::string& path,
+                               const std::string& body = {}) {
     framework::Request request;
     request.method = method;
     request.script_name = kScript;
     request.path_info = path;
     request.remote_addr = "127.0.0.1";
-    request.headers = {{"user-agent", kFirefox}, {"content-type", "application/x-www-form-urlencoded"}};
+    request.headers = {{"user-agent", kFirefox},
+                       {"content-type", "application/x-www-form-urlencoded"}};
     request.body = body;
     return request;
 }

@@ -60,7 +60,8 @@ Bitmap ChartLikeBitmap() {
         int x1, y1, x2, y2;
         point(i * 47.0, 80, &x1, &y1);
         point(i * 47.0 + 100 + i, 80, &x2, &y2);
-        c.pen = {i % 3 ? natal::psSolid : natal::psDash, 1 + (i % 2) * 2, i % 2 ? 0x0000FFu : 0x008000u};
+        c.pen = {i % 3 ? natal::psSolid : natal::psDash, 1 + (i % 2) * 2,
+                 i % 2 ? 0x0000FFu : 0x008000u};
         c.MoveTo(x1, y1);
         c.LineTo(x2, y2);
     }

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const fs::path root = fs::temp_directory_path() / ("natal_picture_bits." + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("natal_picture_bits." + std::to_string(::getpid()));
     const fs::path pictures = root / "pictures";
     fs::create_directories(pictures);
     Installation.DataDir = (fs::path(__FILE__).parent_path().parent_path() / "data").string() + "/";

@@ -24,10 +24,11 @@ namespace process_state_detail {
 
 // Every setting a test may change, by reference.
 inline auto Settings() {
-    return std::tie(HouseSystem, PolarHouseMode, Topocentric, AyanamsaIndex, MeanNode, ApparentPositions,
-                    PartsDayNight, HelioCuspMode, WhiteMoonMode, EclipseAnywhere, EclipseThreshold, DeltaTMode,
-                    HouseOfMode, SortMode, SortByApplying, ParallelOrb, MeanMotions, ZodiacEpsilon, DateOrder,
-                    Clock12, AscLeft, ZodiacColours, MarkIntercepted, MarkSharedSignCusps, DirIndex, DirSign,
+    return std::tie(HouseSystem, PolarHouseMode, Topocentric, AyanamsaIndex, MeanNode,
+                    ApparentPositions, PartsDayNight, HelioCuspMode, WhiteMoonMode, EclipseAnywhere,
+                    EclipseThreshold, DeltaTMode, HouseOfMode, SortMode, SortByApplying,
+                    ParallelOrb, MeanMotions, ZodiacEpsilon, DateOrder, Clock12, AscLeft,
+                    ZodiacColours, MarkIntercepted, MarkSharedSignCusps, DirIndex, DirSign,
                     LabelSizeFactor, LabelColor, LabelStyle, AspectPenStyles, ApplyingLineWidth,
                     SeparatingLineWidth);
 }
@@ -44,7 +45,8 @@ struct Values<std::tuple<T&...>> {
 template <typename... Extra>
 class ScopedState {
 public:
-    explicit ScopedState(Extra&... extra) : lock_(TakeLock()), extraRefs_(extra...), extraSaved_(extra...) {}
+    explicit ScopedState(Extra&... extra)
+        : lock_(TakeLock()), extraRefs_(extra...), extraSaved_(extra...) {}
     ~ScopedState() {
         process_state_detail::Settings() = settings_;
         SetRandSeed(seed_);
@@ -62,13 +64,13 @@ private:
     }
 
     std::unique_lock<TCalcLock> lock_;
-    typename process_state_detail::Values<decltype(process_state_detail::Settings())>::type settings_ =
-        process_state_detail::Settings();
+    typename process_state_detail::Values<decltype(process_state_detail::Settings())>::type
+        settings_ = process_state_detail::Settings();
     std::uint32_t seed_ = RandSeed();
     std::tuple<Extra&...> extraRefs_;
     std::tuple<Extra...> extraSaved_;
 };
 
-ScopedState() -> ScopedState<>;
+ScopedState()->ScopedState<>;
 
 }  // namespace natal::testing

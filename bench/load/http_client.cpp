@@ -81,10 +81,12 @@ bool HttpConnection::Connect(std::string& failure) {
     return true;
 }
 
-Reply HttpConnection::Send(const std::string& method, const std::string& target, const std::string& body,
-                           const std::string& content_type, const std::string& raw_headers) {
+Reply HttpConnection::Send(const std::string& method, const std::string& target,
+                           const std::string& body, const std::string& content_type,
+                           const std::string& raw_headers) {
     std::string request = method + " " + target + " HTTP/1.1\r\nHost: " + target_.address + ":" +
-                          std::to_string(target_.port) + "\r\nUser-Agent: " + kFirefox + "\r\n" + raw_headers;
+                          std::to_string(target_.port) + "\r\nUser-Agent: " + kFirefox + "\r\n" +
+                          raw_headers;
     if (method == "POST" || !body.empty()) {
         if (!content_type.empty()) request += "Content-Type: " + content_type + "\r\n";
         request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
@@ -149,8 +151,10 @@ Reply HttpConnection::Exchange(const std::string& bytes, bool& retry) {
                 }
                 chunked = Lower(reply.Header("transfer-encoding")) == "chunked";
                 std::string length = reply.Header("content-length");
-                if (!length.empty()) need = head_end + 4 + std::stoull(length);
-                else if (!chunked) need = std::string::npos;  // to the end of the connection
+                if (!length.empty())
+                    need = head_end + 4 + std::stoull(length);
+                else if (!chunked)
+                    need = std::string::npos;  // to the end of the connection
             }
         }
         if (head_end != std::string::npos) {
@@ -184,7 +188,8 @@ Reply HttpConnection::Exchange(const std::string& bytes, bool& retry) {
                 }
             }
         }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             reply.status = 0;
             reply.failure = "timeout";

@@ -13,7 +13,7 @@ inline constexpr const char* kFirefox =
     "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0";
 
 struct Reply {
-    int status = 0;  // 0: no answer (connection failed, closed or timed out)
+    int status = 0;       // 0: no answer (connection failed, closed or timed out)
     std::string failure;  // why there was no answer
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
@@ -30,7 +30,8 @@ bool IsLoopback(const std::string& address);
 
 class HttpConnection {
 public:
-    explicit HttpConnection(Target target, std::chrono::milliseconds wait = std::chrono::seconds(30));
+    explicit HttpConnection(Target target,
+                            std::chrono::milliseconds wait = std::chrono::seconds(30));
     ~HttpConnection();
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
@@ -52,7 +53,7 @@ private:
     Target target_;
     std::chrono::milliseconds wait_;
     int fd_ = -1;
-    bool fresh_ = false;  // nothing sent on this connection yet
+    bool fresh_ = false;   // nothing sent on this connection yet
     std::string pending_;  // bytes read beyond the last answer
 };
 

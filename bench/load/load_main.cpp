@@ -38,11 +38,13 @@ struct Arguments {
 
 Arguments Parse(int argc, char** argv) {
     Arguments arguments;
-    if (argc < 2) throw std::invalid_argument("a mode is needed: road, sessions, postfuzz or guess");
+    if (argc < 2)
+        throw std::invalid_argument("a mode is needed: road, sessions, postfuzz or guess");
     arguments.mode = argv[1];
     for (int i = 2; i < argc; ++i) {
         std::string name = argv[i];
-        if (name.rfind("--", 0) != 0 || i + 1 >= argc) throw std::invalid_argument("expected --name value: " + name);
+        if (name.rfind("--", 0) != 0 || i + 1 >= argc)
+            throw std::invalid_argument("expected --name value: " + name);
         arguments.values[name.substr(2)] = argv[++i];
     }
     return arguments;
@@ -52,7 +54,8 @@ Target TargetOf(const Arguments& arguments) {
     Target target;
     target.address = arguments.Text("address", "127.0.0.1");
     target.port = static_cast<unsigned>(arguments.Number("port", 8080));
-    if (!IsLoopback(target.address)) throw std::invalid_argument("only loopback addresses: " + target.address);
+    if (!IsLoopback(target.address))
+        throw std::invalid_argument("only loopback addresses: " + target.address);
     return target;
 }
 
@@ -63,11 +66,13 @@ int Run(const Arguments& arguments) {
         config.script = arguments.Text("script", kScript);
         config.visitors = static_cast<unsigned>(arguments.Number("visitors", 1));
         config.duration = std::chrono::seconds(arguments.Number("seconds", 60));
-        config.max_roads_per_visitor = static_cast<std::size_t>(arguments.Number("max-roads", 1000000));
+        config.max_roads_per_visitor =
+            static_cast<std::size_t>(arguments.Number("max-roads", 1000000));
         config.seed = static_cast<std::uint64_t>(arguments.Number("seed", 1));
         config.host_pid = static_cast<int>(arguments.Number("host-pid", 0));
         config.remove_pictures_from = arguments.Text("remove-pictures-from", "");
-        if (config.visitors == 0 || config.visitors > 1024) throw std::invalid_argument("--visitors 1..1024");
+        if (config.visitors == 0 || config.visitors > 1024)
+            throw std::invalid_argument("--visitors 1..1024");
         if (config.duration.count() < 1 || config.duration.count() > 3600)
             throw std::invalid_argument("--seconds 1..3600");
         RoadReport report = RunRoads(config);

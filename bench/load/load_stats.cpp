@@ -15,7 +15,8 @@ Percentiles PercentilesOf(std::vector<double> milliseconds) {
     std::sort(milliseconds.begin(), milliseconds.end());
     auto at = [&](double fraction) {
         // Nearest rank.
-        std::size_t rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(p.count)));
+        std::size_t rank =
+            static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(p.count)));
         return milliseconds[std::clamp<std::size_t>(rank, 1, p.count) - 1];
     };
     p.p50 = at(0.50);

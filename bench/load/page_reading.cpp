@@ -20,7 +20,8 @@ std::optional<std::string_view> TagOf(std::string_view html, std::string_view id
 
 std::string Unescape(std::string_view text) {
     static const std::pair<std::string_view, char> kReferences[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&#x27;", '\''}};
+        {"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},
+        {"&quot;", '"'}, {"&#39;", '\''}, {"&#x27;", '\''}};
     std::string plain;
     for (std::size_t i = 0; i < text.size();) {
         bool replaced = false;
@@ -44,7 +45,8 @@ std::string ActionOf(std::string_view html) {
     return action ? Unescape(*action) : std::string();
 }
 
-std::optional<std::string> AttributeOf(std::string_view html, std::string_view id, std::string_view attribute) {
+std::optional<std::string> AttributeOf(std::string_view html, std::string_view id,
+                                       std::string_view attribute) {
     std::optional<std::string_view> tag = TagOf(html, id);
     if (!tag) return std::nullopt;
     std::string needle = " " + std::string(attribute) + "=\"";

@@ -19,7 +19,8 @@ std::string ActionOf(std::string_view html);
 // The options of the list with this id, in order.
 std::vector<Option> OptionsOf(std::string_view html, std::string_view id);
 // The value of an attribute of the element with this id; empty when absent.
-std::optional<std::string> AttributeOf(std::string_view html, std::string_view id, std::string_view attribute);
+std::optional<std::string> AttributeOf(std::string_view html, std::string_view id,
+                                       std::string_view attribute);
 // The text right after the opening tag of the element with this id.
 std::optional<std::string> TextOf(std::string_view html, std::string_view id);
 // The alert the page shows when it loads, as written in its script (JSON string).

@@ -34,47 +34,88 @@ const std::vector<std::string> kHostileTexts = {
 
 // Numbers at and beyond every range.
 const std::vector<std::string> kHugeNumbers = {
-    "2147483647", "2147483648", "-2147483649", "99999999999999999999999", "1e308", "-1e308", "1e309",
-    "4.9e-324", "nan", "inf", "-inf", "0x7fffffff", "1.7976931348623157e308", "000000000000000000001",
-    "12:99", "99:99", "-0:00", "1:1:1", "89.59", "90.01", "180.01", "-180.00", "14.00", "-14.00",
-    "99999.99999", "0", "-0", "", " ", "1,5", "1.5.5",
+    "2147483647",
+    "2147483648",
+    "-2147483649",
+    "99999999999999999999999",
+    "1e308",
+    "-1e308",
+    "1e309",
+    "4.9e-324",
+    "nan",
+    "inf",
+    "-inf",
+    "0x7fffffff",
+    "1.7976931348623157e308",
+    "000000000000000000001",
+    "12:99",
+    "99:99",
+    "-0:00",
+    "1:1:1",
+    "89.59",
+    "90.01",
+    "180.01",
+    "-180.00",
+    "14.00",
+    "-14.00",
+    "99999.99999",
+    "0",
+    "-0",
+    "",
+    " ",
+    "1,5",
+    "1.5.5",
 };
 
 // List values that are no offered index.
 const std::vector<std::string> kBadIndices = {
-    "-1", "-2", "99", "99999", "2147483648", "-2147483649", "1.5", "abc", "", "0x1", "+1", " 1", "1e2", "%00",
+    "-1",  "-2", "99",  "99999", "2147483648", "-2147483649", "1.5",
+    "abc", "",   "0x1", "+1",    " 1",         "1e2",         "%00",
 };
 
 // Broken encodings and raw bytes.
 const std::vector<std::string> kBrokenEncodings = {
-    "%", "%G1", "%2", "%C3%28", "%FF%FE", "%C0%AF", "%ED%A0%80", "%F4%90%80%80", "%00", "\x80\xFF",
-    "%E2%82", "+%+", "==", "&&&", "a=1&a=2",
+    "%",   "%G1",      "%2",     "%C3%28", "%FF%FE", "%C0%AF", "%ED%A0%80", "%F4%90%80%80",
+    "%00", "\x80\xFF", "%E2%82", "+%+",    "==",     "&&&",    "a=1&a=2",
 };
 
 const std::vector<std::string> kContentTypes = {
-    "text/plain", "multipart/form-data; boundary=x", "application/json", "",
-    "application/x-www-form-urlencoded; charset=iso-8859-1", "application/x-www-form-urlencoded; charset=utf-8",
-    "APPLICATION/X-WWW-FORM-URLENCODED", "application/x-www-form-urlencodedx",
+    "text/plain",
+    "multipart/form-data; boundary=x",
+    "application/json",
+    "",
+    "application/x-www-form-urlencoded; charset=iso-8859-1",
+    "application/x-www-form-urlencoded; charset=utf-8",
+    "APPLICATION/X-WWW-FORM-URLENCODED",
+    "application/x-www-form-urlencodedx",
 };
 
-const std::vector<std::string> kEdits = {"IWEdit1", "IWEdit2", "IWEdit3", "IWEdit4", "IWEdit5",
-                                         "IWEdit6", "IWEdit7", "IWEdit8"};
-const std::vector<std::string> kLists = {"IWComboBox1",  "IWComboBox2",  "IWComboBox3",  "IWComboBox4",
-                                         "IWComboBox5",  "IWComboBox6",  "IWComboBox7",  "IWComboBox8",
-                                         "IWComboBox9",  "IWComboBox10", "IWComboBox11", "IWComboBox12",
-                                         "IWComboBox13", "IWComboBox14", "IWComboBox15", "IWComboBox16",
-                                         "IWComboBox17"};
-const std::vector<std::string> kEvents = {"__button=IWButton1", "__button=IWButton2", "__button=IWButton3",
-                                          "__event=IWCheckBox1&IWCheckBox1=on", "__event=IWCheckBox1",
-                                          "__event=IWComboBox2", "__event=IWComboBox3", "__event=IWComboBox4",
-                                          "__button=IWButton9", "__event=IWEdit1", "__event=__event",
-                                          "__button=IWButton1&__event=IWComboBox2", ""};
+const std::vector<std::string> kEdits = {"IWEdit1", "IWEdit2", "IWEdit3", "IWEdit4",
+                                         "IWEdit5", "IWEdit6", "IWEdit7", "IWEdit8"};
+const std::vector<std::string> kLists = {
+    "IWComboBox1",  "IWComboBox2",  "IWComboBox3",  "IWComboBox4",  "IWComboBox5",  "IWComboBox6",
+    "IWComboBox7",  "IWComboBox8",  "IWComboBox9",  "IWComboBox10", "IWComboBox11", "IWComboBox12",
+    "IWComboBox13", "IWComboBox14", "IWComboBox15", "IWComboBox16", "IWComboBox17"};
+const std::vector<std::string> kEvents = {"__button=IWButton1",
+                                          "__button=IWButton2",
+                                          "__button=IWButton3",
+                                          "__event=IWCheckBox1&IWCheckBox1=on",
+                                          "__event=IWCheckBox1",
+                                          "__event=IWComboBox2",
+                                          "__event=IWComboBox3",
+                                          "__event=IWComboBox4",
+                                          "__button=IWButton9",
+                                          "__event=IWEdit1",
+                                          "__event=__event",
+                                          "__button=IWButton1&__event=IWComboBox2",
+                                          ""};
 
 std::string PercentEncode(const std::string& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
         else {
             out += '%';
             out += kHex[c >> 4];
@@ -86,7 +127,8 @@ std::string PercentEncode(const std::string& text) {
 
 class Fuzzer {
 public:
-    Fuzzer(const FuzzConfig& config, std::uint64_t seed) : config_(config), random_(seed), connection_(config.target) {}
+    Fuzzer(const FuzzConfig& config, std::uint64_t seed)
+        : config_(config), random_(seed), connection_(config.target) {}
 
     template <typename T>
     const T& Pick(const std::vector<T>& items) {
@@ -117,7 +159,8 @@ public:
                 add(Pick(kEvents));
                 break;
             case 1:  // huge numbers in every edit, then "Calculate!" or a step
-                for (const std::string& edit : kEdits) add(edit + "=" + PercentEncode(Pick(kHugeNumbers)));
+                for (const std::string& edit : kEdits)
+                    add(edit + "=" + PercentEncode(Pick(kHugeNumbers)));
                 add(Below(2) ? "__button=IWButton1" : "__button=IWButton2");
                 break;
             case 2:  // out-of-range list values
@@ -145,7 +188,8 @@ public:
                 for (int i = 0, n = Below(200); i < n; ++i) body += static_cast<char>(Below(256));
                 break;
             default:  // a long text in an edit
-                add(Pick(kEdits) + "=" + std::string(static_cast<std::size_t>(500 + Below(20000)), 'x') +
+                add(Pick(kEdits) + "=" +
+                    std::string(static_cast<std::size_t>(500 + Below(20000)), 'x') +
                     PercentEncode("<x-fuzz-long>"));
                 add(Pick(kEvents));
                 break;
@@ -162,9 +206,12 @@ public:
         std::string method = "POST";
         std::string target = action;
         int variant = Below(20);
-        if (variant == 0) content_type = Pick(kContentTypes);
-        else if (variant == 1) target = location_;  // a stale copy (copy 0)
-        else if (variant == 2) method = Below(2) ? "PUT" : "DELETE";
+        if (variant == 0)
+            content_type = Pick(kContentTypes);
+        else if (variant == 1)
+            target = location_;  // a stale copy (copy 0)
+        else if (variant == 2)
+            method = Below(2) ? "PUT" : "DELETE";
         Reply reply = connection_.Send(method, target, body, content_type);
         std::string failure = JudgeAnswer(reply.status, reply.body);
         {
@@ -173,10 +220,11 @@ public:
             ++report.statuses[reply.status];
             if (AlertOf(reply.body)) ++report.alerts;
             if (!failure.empty() && report.examples.size() < 10)
-                report.examples.push_back(method + " " + content_type + " [" + body.substr(0, 200) + "] -> " +
-                                          std::to_string(reply.status) + " " + failure);
+                report.examples.push_back(method + " " + content_type + " [" + body.substr(0, 200) +
+                                          "] -> " + std::to_string(reply.status) + " " + failure);
         }
-        if (reply.status == 200 && reply.body.find("id=\"IWForm\"") != std::string::npos) page_ = reply;
+        if (reply.status == 200 && reply.body.find("id=\"IWForm\"") != std::string::npos)
+            page_ = reply;
         if (reply.status == 404 || reply.status == 0) {
             connection_.Close();
             Open();
@@ -245,8 +293,8 @@ FuzzReport RunPostFuzz(const FuzzConfig& config) {
 std::string FormatFuzzReport(const FuzzConfig&, const FuzzReport& report) {
     std::ostringstream out;
     char line[256];
-    std::snprintf(line, sizeof line, "posts %zu in %.1f s, pages with an alert %zu\n", report.posts, report.seconds,
-                  report.alerts);
+    std::snprintf(line, sizeof line, "posts %zu in %.1f s, pages with an alert %zu\n", report.posts,
+                  report.seconds, report.alerts);
     out << line;
     for (const auto& [status, n] : report.statuses) out << "status " << status << ": " << n << "\n";
     for (const auto& [kind, n] : report.failures) out << "FAILURE " << kind << ": " << n << "\n";

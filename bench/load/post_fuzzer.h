@@ -27,7 +27,7 @@ struct FuzzConfig {
 
 struct FuzzReport {
     std::size_t posts = 0;
-    std::map<int, std::size_t> statuses;         // every answer's status
+    std::map<int, std::size_t> statuses;          // every answer's status
     std::map<std::string, std::size_t> failures;  // what broke the rules, by kind
     std::vector<std::string> examples;            // a few failing posts, for the record
     std::size_t alerts = 0;                       // pages that carried an alert

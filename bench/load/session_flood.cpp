@@ -23,8 +23,10 @@ FloodReport RunSessionFlood(const FloodConfig& config) {
             while (next.fetch_add(1) < config.sessions) {
                 Reply reply = connection.Send("GET", config.script);
                 std::lock_guard lock(mutex);
-                if (reply.status == 303) ++report.created;
-                else ++report.other_statuses[reply.status];
+                if (reply.status == 303)
+                    ++report.created;
+                else
+                    ++report.other_statuses[reply.status];
             }
         });
     }
@@ -51,18 +53,20 @@ FloodReport RunSessionFlood(const FloodConfig& config) {
 std::string FormatFloodReport(const FloodConfig& config, const FloodReport& report) {
     std::ostringstream out;
     char line[256];
-    std::snprintf(line, sizeof line, "sessions asked %zu, created %zu in %.1f s\n", config.sessions, report.created,
-                  report.create_seconds);
+    std::snprintf(line, sizeof line, "sessions asked %zu, created %zu in %.1f s\n", config.sessions,
+                  report.created, report.create_seconds);
     out << line;
     for (const auto& [status, count] : report.other_statuses)
         out << "answer " << status << " instead of 303: " << count << "\n";
     std::snprintf(line, sizeof line,
-                  "host RSS KiB before %ld, peak %ld, after %ld; descriptors before %ld, peak %ld, after %ld\n",
-                  report.before.rss_kib, report.peak.rss_kib, report.after.rss_kib, report.before.fds,
-                  report.peak.fds, report.after.fds);
+                  "host RSS KiB before %ld, peak %ld, after %ld; descriptors before %ld, peak %ld, "
+                  "after %ld\n",
+                  report.before.rss_kib, report.peak.rss_kib, report.after.rss_kib,
+                  report.before.fds, report.peak.fds, report.after.fds);
     out << line;
     if (report.Returned())
-        std::snprintf(line, sizeof line, "back to the starting level %.1f s after the last session was opened\n",
+        std::snprintf(line, sizeof line,
+                      "back to the starting level %.1f s after the last session was opened\n",
                       report.return_seconds);
     else
         std::snprintf(line, sizeof line, "NOT back to the starting level within %lld s\n",

@@ -28,7 +28,8 @@ struct FloodReport {
     std::map<int, std::size_t> other_statuses;  // answers other than 303
     double create_seconds = 0;
     ProcessProbe before, peak, after;
-    double return_seconds = -1;  // from the last creation until both were back; -1: not within the wait
+    double return_seconds =
+        -1;  // from the last creation until both were back; -1: not within the wait
     bool Returned() const { return return_seconds >= 0; }
 };
 

@@ -68,10 +68,13 @@ GuessReport RunSessionGuess(const GuessConfig& config) {
     std::mutex mutex;
     auto count = [&](const Reply& reply) {
         std::lock_guard lock(mutex);
-        if (reply.status == 404 && reply.body.find("Session not found") != std::string::npos) return;
+        if (reply.status == 404 && reply.body.find("Session not found") != std::string::npos)
+            return;
         if (reply.status == 404) return;  // not even a session address
-        if (reply.status == 200) ++report.found;
-        else ++report.other_statuses[reply.status];
+        if (reply.status == 200)
+            ++report.found;
+        else
+            ++report.other_statuses[reply.status];
     };
     HttpConnection misses(config.target);
     for (const std::string& miss : NearMisses(victim_id)) {
@@ -98,7 +101,8 @@ GuessReport RunSessionGuess(const GuessConfig& config) {
     std::atomic<std::size_t> victim_failures{0};
     std::thread keeper([&] {
         while (!done.load()) {
-            for (int i = 0; i < 200 && !done.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int i = 0; i < 200 && !done.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (victim.Send("GET", location).status != 200) ++victim_failures;
         }
     });
@@ -117,12 +121,15 @@ std::string FormatGuessReport(const GuessConfig& config, const GuessReport& repo
     std::ostringstream out;
     char line[256];
     std::snprintf(line, sizeof line,
-                  "guessed %zu random session addresses in %.1f s (%.0f/s, %u connections) and %zu near misses\n",
-                  report.tries, report.seconds, report.seconds > 0 ? report.tries / report.seconds : 0.0,
-                  config.threads, report.near_misses);
+                  "guessed %zu random session addresses in %.1f s (%.0f/s, %u connections) and %zu "
+                  "near misses\n",
+                  report.tries, report.seconds,
+                  report.seconds > 0 ? report.tries / report.seconds : 0.0, config.threads,
+                  report.near_misses);
     out << line;
     out << "sessions reached: " << report.found << "\n";
-    for (const auto& [status, n] : report.other_statuses) out << "answer " << status << ": " << n << "\n";
+    for (const auto& [status, n] : report.other_statuses)
+        out << "answer " << status << ": " << n << "\n";
     out << "the live session still served: " << (report.victim_still_served ? "yes" : "NO") << "\n";
     return out.str();
 }

@@ -22,10 +22,10 @@ struct GuessConfig {
 };
 
 struct GuessReport {
-    std::string victim_tag;          // instance tag of the live session ("" = none)
-    std::size_t tries = 0;           // random ids sent
-    std::size_t near_misses = 0;     // ids one digit or one change away from the live one
-    std::size_t found = 0;           // answers other than "Session not found" (a session reached)
+    std::string victim_tag;       // instance tag of the live session ("" = none)
+    std::size_t tries = 0;        // random ids sent
+    std::size_t near_misses = 0;  // ids one digit or one change away from the live one
+    std::size_t found = 0;        // answers other than "Session not found" (a session reached)
     std::map<int, std::size_t> other_statuses;  // statuses other than 404 (e.g. failures)
     double seconds = 0;
     bool victim_still_served = false;

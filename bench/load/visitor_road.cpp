@@ -15,14 +15,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 class Visitor {
 public:
     Visitor(const RoadConfig& config, LoadStats& stats, std::uint64_t seed,
             std::map<std::string, std::size_t>& instances, std::mutex& instances_mutex)
-        : config_(config), stats_(stats), random_(seed), connection_(config.target, config.request_wait),
-          instances_(instances), instances_mutex_(instances_mutex) {}
+        : config_(config),
+          stats_(stats),
+          random_(seed),
+          connection_(config.target, config.request_wait),
+          instances_(instances),
+          instances_mutex_(instances_mutex) {}
 
     // One road; false (the error counted) when a step failed.
     bool Road() {
@@ -83,7 +89,8 @@ private:
         if (action.empty()) return Fail(kind, "no form on the page");
         page_ = Timed(kind, "POST", action, body);
         if (page_.status != 200) return Refused(kind, page_);
-        if (std::optional<std::string> alert = AlertOf(page_.body)) return Fail(kind, "alert " + *alert);
+        if (std::optional<std::string> alert = AlertOf(page_.body))
+            return Fail(kind, "alert " + *alert);
         return true;
     }
 
@@ -95,7 +102,8 @@ private:
             if (option.value >= 0) values.push_back(option.value);
         if (values.empty()) return Fail(kind, "no items in " + list);
         for (int attempt = 0; attempt < 8; ++attempt) {
-            int value = values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random_)];
+            int value =
+                values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random_)];
             if (!Post(kind, list + "=" + std::to_string(value) + "&__event=" + list)) return false;
             if (next.empty()) return true;
             for (const Option& option : OptionsOf(page_.body, next))
@@ -107,12 +115,14 @@ private:
     bool Picture(const std::string& kind, const std::string& extension, const std::string& type,
                  const std::string& magic) {
         std::optional<std::string> src = AttributeOf(page_.body, "IWImageFile1", "src");
-        if (!src || src->size() < extension.size() || src->compare(src->size() - extension.size(), extension.size(), extension) != 0)
+        if (!src || src->size() < extension.size() ||
+            src->compare(src->size() - extension.size(), extension.size(), extension) != 0)
             return Fail(kind, "no " + extension + " picture on the page");
         std::string path = PathOf(Unescape(*src));
         Reply picture = Timed(kind, "GET", path);
         if (picture.status != 200) return Refused(kind, picture);
-        if (picture.Header("content-type") != type || picture.body.compare(0, magic.size(), magic) != 0)
+        if (picture.Header("content-type") != type ||
+            picture.body.compare(0, magic.size(), magic) != 0)
             return Fail(kind, "not a whole picture");
         if (!config_.remove_pictures_from.empty()) {
             std::string name = path.substr(path.rfind('/') + 1);
@@ -175,17 +185,23 @@ RoadReport RunRoads(const RoadConfig& config) {
             ProcessProbe probe = Probe(config.host_pid);
             if (probe.rss_kib > report.peak.rss_kib) report.peak.rss_kib = probe.rss_kib;
             if (probe.fds > report.peak.fds) report.peak.fds = probe.fds;
-            report.samples.push_back({std::chrono::duration<double>(Clock::now() - start).count(), probe});
-            for (int i = 0; i < 25 && !done.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            report.samples.push_back(
+                {std::chrono::duration<double>(Clock::now() - start).count(), probe});
+            for (int i = 0; i < 25 && !done.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
     std::atomic<std::size_t> ended{0};
     std::vector<std::thread> visitors;
     for (unsigned v = 0; v < config.visitors; ++v) {
         visitors.emplace_back([&, v] {
-            Visitor visitor(config, stats, config.seed * 1000003u + v, report.instances, instances_mutex);
-            for (std::size_t road = 0; road < config.max_roads_per_visitor && Clock::now() < deadline; ++road) {
-                if (!visitor.Road()) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // as a person would
+            Visitor visitor(config, stats, config.seed * 1000003u + v, report.instances,
+                            instances_mutex);
+            for (std::size_t road = 0;
+                 road < config.max_roads_per_visitor && Clock::now() < deadline; ++road) {
+                if (!visitor.Road())
+                    std::this_thread::sleep_for(
+                        std::chrono::milliseconds(20));  // as a person would
                 if (++ended == config.midway_after_roads && config.midway) config.midway();
             }
         });
@@ -205,24 +221,27 @@ RoadReport RunRoads(const RoadConfig& config) {
 std::string FormatReport(const RoadConfig& config, const RoadReport& report) {
     std::ostringstream out;
     char line[256];
-    std::snprintf(line, sizeof line, "visitors %u, %.1f s: %zu roads, %zu charts, %.1f charts/s, %zu errors\n",
-                  config.visitors, report.seconds, report.roads, report.charts, report.ChartsPerSecond(),
-                  report.ErrorCount());
+    std::snprintf(line, sizeof line,
+                  "visitors %u, %.1f s: %zu roads, %zu charts, %.1f charts/s, %zu errors\n",
+                  config.visitors, report.seconds, report.roads, report.charts,
+                  report.ChartsPerSecond(), report.ErrorCount());
     out << line;
     out << "latency (ms)          count      p50      p95      p99      max\n";
     for (const auto& [kind, p] : report.latencies) {
-        std::snprintf(line, sizeof line, "  %-16s %9zu %8.1f %8.1f %8.1f %8.1f\n", kind.c_str(), p.count, p.p50,
-                      p.p95, p.p99, p.max);
+        std::snprintf(line, sizeof line, "  %-16s %9zu %8.1f %8.1f %8.1f %8.1f\n", kind.c_str(),
+                      p.count, p.p50, p.p95, p.p99, p.max);
         out << line;
     }
-    for (const auto& [kind, count] : report.errors) out << "error " << kind << ": " << count << "\n";
+    for (const auto& [kind, count] : report.errors)
+        out << "error " << kind << ": " << count << "\n";
     for (const auto& [tag, count] : report.instances)
         out << "sessions of instance " << (tag.empty() ? "(no tag)" : tag) << ": " << count << "\n";
     if (config.host_pid > 0) {
         std::snprintf(line, sizeof line,
-                      "host RSS KiB before %ld, peak %ld, after %ld; descriptors before %ld, peak %ld, after %ld\n",
-                      report.before.rss_kib, report.peak.rss_kib, report.after.rss_kib, report.before.fds,
-                      report.peak.fds, report.after.fds);
+                      "host RSS KiB before %ld, peak %ld, after %ld; descriptors before %ld, peak "
+                      "%ld, after %ld\n",
+                      report.before.rss_kib, report.peak.rss_kib, report.after.rss_kib,
+                      report.before.fds, report.peak.fds, report.after.fds);
         out << line;
     }
     return out.str();

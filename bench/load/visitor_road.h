@@ -46,9 +46,9 @@ struct MemorySample {
 };
 
 struct RoadReport {
-    double seconds = 0;            // from the first request to the last answer
-    std::size_t roads = 0;         // roads completed without an error
-    std::size_t charts = 0;        // calculations answered (Calculate! and steps)
+    double seconds = 0;                            // from the first request to the last answer
+    std::size_t roads = 0;                         // roads completed without an error
+    std::size_t charts = 0;                        // calculations answered (Calculate! and steps)
     std::map<std::string, Percentiles> latencies;  // per kind of request
     std::map<std::string, std::size_t> errors;     // by kind
     std::map<std::string, std::size_t> instances;  // sessions per instance tag ("" = none)

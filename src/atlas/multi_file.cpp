@@ -44,7 +44,8 @@ void TMultiFile::SeekSection(const std::string& Key) {
         if (!StrToIntOK(ExtractWord(2, plain, at), start)) start = 0;
         std::int32_t end = 0;
         const std::string endText = ExtractWord(3, plain, at);
-        if (!StrToIntOK(endText, end)) throw EConvertError("'" + endText + "' is not a valid integer value");
+        if (!StrToIntOK(endText, end))
+            throw EConvertError("'" + endText + "' is not a valid integer value");
 
         DataFile = std::make_unique<TextFileReader>(FileName);
         linesConsumed_ = 0;

@@ -31,7 +31,8 @@ std::string TownName(const std::string& Text) {
     const std::int32_t words = WordCount(Text, Blank);
     if (words <= 2) return Text;
     const std::int32_t latitudeAt = WordPositionShort(words - 1, Text, Blank);
-    return WithoutTrailingBlanks(Text.substr(0, static_cast<std::size_t>(std::max(latitudeAt - 1, 0))));
+    return WithoutTrailingBlanks(
+        Text.substr(0, static_cast<std::size_t>(std::max(latitudeAt - 1, 0))));
 }
 
 void T_Towns::LookupTimeRule(const std::string& Text, std::string& Rule) const {
@@ -47,7 +48,8 @@ void T_Towns::LookupTimeRule(const std::string& Text, std::string& Rule) const {
         if (line.find(key) == std::string::npos) continue;
         const std::size_t first = line.find('=');
         const std::size_t second = line.find('=', first + 1);
-        Rule = line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        Rule = line.substr(first + 1,
+                           second == std::string::npos ? std::string::npos : second - first - 1);
         return;
     }
 }

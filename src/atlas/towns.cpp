@@ -19,7 +19,8 @@ std::string WithoutBrackets(const std::string& line) {
 
 template <class List>
 auto& ItemAt(List& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) throw EListError::IndexOutOfBounds(index);
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        throw EListError::IndexOutOfBounds(index);
     return list[static_cast<std::size_t>(index)];
 }
 
@@ -31,11 +32,15 @@ bool IsTownLine(const std::string& line) {
 }  // namespace
 
 TRegions::TRegions(const std::string& Name_) : Name(CutTo(Name_, NameLength)) {}
-std::unique_ptr<TRegions> TRegions::Create(const std::string& Name) { return std::make_unique<TRegions>(Name); }
+std::unique_ptr<TRegions> TRegions::Create(const std::string& Name) {
+    return std::make_unique<TRegions>(Name);
+}
 TRegions::~TRegions() = default;
 
 PTString::PTString(const std::string& Value_) : Value(Value_) {}
-std::unique_ptr<PTString> PTString::Create(const std::string& Value) { return std::make_unique<PTString>(Value); }
+std::unique_ptr<PTString> PTString::Create(const std::string& Value) {
+    return std::make_unique<PTString>(Value);
+}
 PTString::~PTString() = default;
 
 T_Towns::T_Towns(const std::string& Path_)
@@ -46,7 +51,9 @@ T_Towns::T_Towns(const std::string& Path_)
     LoadIndex();
 }
 
-std::unique_ptr<T_Towns> T_Towns::Create(const std::string& Path) { return std::make_unique<T_Towns>(Path); }
+std::unique_ptr<T_Towns> T_Towns::Create(const std::string& Path) {
+    return std::make_unique<T_Towns>(Path);
+}
 
 T_Towns::~T_Towns() = default;
 
@@ -71,7 +78,8 @@ void T_Towns::LoadIndex() {
 void T_Towns::SelectRegion(std::int32_t Index) {
     Countries.clear();
     for (const std::string& line : ItemAt(Regions, Index).Region->Lines)
-        Countries.push_back({ExtractWord(1, line, AtSign), PTString::Create(ExtractWord(2, line, AtSign))});
+        Countries.push_back(
+            {ExtractWord(1, line, AtSign), PTString::Create(ExtractWord(2, line, AtSign))});
 }
 
 void T_Towns::SelectCountry(std::int32_t Index) {

@@ -19,7 +19,7 @@ class TRegions {
 public:
     explicit TRegions(const std::string& Name);  // Create
     static std::unique_ptr<TRegions> Create(const std::string& Name);
-    ~TRegions();                                  // Destroy
+    ~TRegions();  // Destroy
 
     static constexpr std::size_t NameLength = 50;
     ShortString Name;  // String[50]
@@ -31,7 +31,7 @@ class PTString {
 public:
     explicit PTString(const std::string& Value);  // Create
     static std::unique_ptr<PTString> Create(const std::string& Value);
-    ~PTString();                                   // Destroy
+    ~PTString();  // Destroy
     const std::string& GetValue() const { return Value; }
 
     std::string Value;
@@ -65,8 +65,8 @@ public:
     // Fills Towns and TimeTable from country Index of Countries.
     void SelectCountry(std::int32_t Index);
     // Decodes one town line for the moment T; True when the latitude was read.
-    bool GetTownData(const std::string& Line, double T, std::string& Name, std::string& Extra, double& Latitude,
-                     double& Longitude, double& Zone) const;
+    bool GetTownData(const std::string& Line, double T, std::string& Name, std::string& Extra,
+                     double& Latitude, double& Longitude, double& Zone) const;
     // The rule a town's rule field stands for: the field itself, or the rule
     // of the TimeTable line its "TIME" reference names (empty when none does).
     void LookupTimeRule(const std::string& Text, std::string& Rule) const;

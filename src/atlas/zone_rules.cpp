@@ -30,8 +30,9 @@ struct ZoneCodeLetters {
 };
 
 constexpr ZoneCodeLetters ZoneCodes[] = {
-    {"ST", ZoneKindStandard, 0.0},   {"SZ", ZoneKindSummer, 1.0},        {"AR", ZoneKindAdvanced, 1.0},
-    {"DZ", ZoneKindDoubleSummer, 2.0}, {"LM", ZoneKindLocalMean, 0.0},
+    {"ST", ZoneKindStandard, 0.0},  {"SZ", ZoneKindSummer, 1.0},
+    {"AR", ZoneKindAdvanced, 1.0},  {"DZ", ZoneKindDoubleSummer, 2.0},
+    {"LM", ZoneKindLocalMean, 0.0},
 };
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
@@ -39,7 +40,8 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::size_t begin = 0;
     for (;;) {
         const std::size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        parts.push_back(
+            text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
         if (end == std::string::npos) return parts;
         begin = end + 1;
     }
@@ -53,7 +55,8 @@ const TCharSet Blank = CharSet(" ");
 bool ParseRuleDate(const std::string& text, double& date) {
     const TCharSet& slash = Slash;
     std::int32_t month = 0, day = 0, year = 0;
-    if (!ReadWhole(ExtractWord(1, text, slash), month) || !ReadWhole(ExtractWord(2, text, slash), day) ||
+    if (!ReadWhole(ExtractWord(1, text, slash), month) ||
+        !ReadWhole(ExtractWord(2, text, slash), day) ||
         !ReadWhole(ExtractWord(3, text, slash), year))
         return false;
     date = CalendarToT(year, month, day, 12.0);
@@ -68,7 +71,9 @@ bool ParseZone(const std::string& Text, double& Value) {
     if (!Contains(text, 'E') && !Contains(text, 'W')) return false;
     const TCharSet& ew = EastWest;
     std::int32_t hours = 0, minutes = 0;
-    if (!ReadWhole(ExtractWord(1, text, ew), hours) || !ReadWhole(ExtractWord(2, text, ew), minutes)) return false;
+    if (!ReadWhole(ExtractWord(1, text, ew), hours) ||
+        !ReadWhole(ExtractWord(2, text, ew), minutes))
+        return false;
     const double value = hours + minutes / 100.0;
     Value = Contains(text, 'W') ? -value : value;
     return true;
@@ -90,7 +95,8 @@ bool ParseCoord(const std::string& Text, double& Value) {
     if (rest.size() == 2) {
         if (!ReadWhole(rest, minutes)) return false;
     } else if (rest.size() == 4) {
-        if (!ReadWhole(rest.substr(0, 2), minutes) || !ReadWhole(rest.substr(2, 2), seconds)) return false;
+        if (!ReadWhole(rest.substr(0, 2), minutes) || !ReadWhole(rest.substr(2, 2), seconds))
+            return false;
     } else {
         return false;
     }
@@ -133,10 +139,12 @@ bool ParseZoneRule(const std::string& Rule, double Longitude, std::vector<ZoneRu
     for (std::size_t i = 0; i < parts.size(); ++i) {
         ZoneRuleEntry entry;
         if (i == 0) {
-            if (!ParseZoneCode(RemoveChar(parts[i], ' '), Longitude, entry.Zone, entry.Kind)) return false;
+            if (!ParseZoneCode(RemoveChar(parts[i], ' '), Longitude, entry.Zone, entry.Kind))
+                return false;
         } else {
             if (!ParseRuleDate(ExtractWord(1, parts[i], blank), entry.Date)) return false;
-            if (!ParseZoneCode(ExtractWord(2, parts[i], blank), Longitude, entry.Zone, entry.Kind)) return false;
+            if (!ParseZoneCode(ExtractWord(2, parts[i], blank), Longitude, entry.Zone, entry.Kind))
+                return false;
         }
         Entries.push_back(entry);
     }

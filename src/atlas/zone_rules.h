@@ -11,11 +11,11 @@ namespace natal {
 
 // Kinds of zone code, by their two letters.
 enum TZoneKind : std::int32_t {
-    ZoneKindStandard = 0,    // "ST" and any unknown letters
-    ZoneKindSummer = 1,      // "SZ": one hour added
-    ZoneKindAdvanced = 2,    // "AR": one hour added
+    ZoneKindStandard = 0,      // "ST" and any unknown letters
+    ZoneKindSummer = 1,        // "SZ": one hour added
+    ZoneKindAdvanced = 2,      // "AR": one hour added
     ZoneKindDoubleSummer = 3,  // "DZ": two hours added
-    ZoneKindLocalMean = 4,   // "LM": the town's local mean time
+    ZoneKindLocalMean = 4,     // "LM": the town's local mean time
 };
 
 // One entry of a zone rule while it is evaluated.

@@ -21,8 +21,9 @@ bool SameAspect(const TAspItem& a, const TAspItem& b) {
 }
 
 // An item of two bodies of one chart.
-TAspItem BodyPairItem(TAspKind Kind, uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
-                      int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb, int8_t Motion) {
+TAspItem BodyPairItem(TAspKind Kind, uint8_t Body1, uint8_t Body2, uint8_t Aspect,
+                      int16_t CoordType, int16_t Harmonic, float Pos1, float Pos2, float Deviation,
+                      float Orb, int8_t Motion) {
     TAspItem item{};
     item.Kind = Kind;
     item.Body1 = Body1;
@@ -48,8 +49,10 @@ double Rank(int body) {
 double SortKey(const TAspItem& item, uint8_t Mode) {
     double motionKey = 0;
     if (SortByApplying != 0) {
-        if (item.Motion == 1) motionKey = -5e13;
-        else if (item.Motion == -1) motionKey = -1e13;
+        if (item.Motion == 1)
+            motionKey = -5e13;
+        else if (item.Motion == -1)
+            motionKey = -1e13;
     }
     double ownerRank = 0;
     if (item.Kind == 1 || item.Kind == 2) {
@@ -66,7 +69,8 @@ double SortKey(const TAspItem& item, uint8_t Mode) {
         case 1: return motionKey + (ownerRank + 1) * 1e10 + item.Kind * 1e8 + pairKey;
         case 2: return motionKey + ownerRank * 100 + std::fabs(item.Deviation);
         case 3:
-            return motionKey + (ownerRank + 1) * 1e12 + item.Kind * 1e10 + item.Aspect * 1e8 + pairKey;
+            return motionKey + (ownerRank + 1) * 1e12 + item.Kind * 1e10 + item.Aspect * 1e8 +
+                   pairKey;
         default: return 0;
     }
 }
@@ -108,15 +112,15 @@ void TAsp_List::AddAspect(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t 
             Aspect = 1;
         }
     }
-    Append(BodyPairItem(akBodyPair, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2, Deviation, Orb,
-                        Motion));
+    Append(BodyPairItem(akBodyPair, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2,
+                        Deviation, Orb, Motion));
 }
 
 void TAsp_List::AddAspect12(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
                             int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb) {
     if (Aspect == 5 && IsHouseCusp(Body1) && IsHouseCusp(Body2)) return;
-    Append(BodyPairItem(akBodyPairNoMotion, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2, Deviation,
-                        Orb, 0));
+    Append(BodyPairItem(akBodyPairNoMotion, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2,
+                        Deviation, Orb, 0));
 }
 
 void TAsp_List::Sort(uint8_t Mode) {

@@ -31,11 +31,12 @@ public:
     // An aspect of kind 10. An opposition of a body to one house cusp becomes
     // a conjunction with the opposite cusp; an opposition of two cusps, and an
     // item equal to one already listed, are not added.
-    void AddAspect(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType, int16_t Harmonic,
-                   float Pos1, float Pos2, float Deviation, float Orb, int8_t Motion);
+    void AddAspect(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
+                   int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb,
+                   int8_t Motion);
     // An aspect of kind 12, without motion and without the cusp rewrite.
-    void AddAspect12(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType, int16_t Harmonic,
-                     float Pos1, float Pos2, float Deviation, float Orb);
+    void AddAspect12(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
+                     int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb);
 
     void Sort(uint8_t Mode);
 
@@ -46,6 +47,7 @@ private:
 };
 
 void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool FixedOrb, double Orb,
-                 TAsp_List& List, bool ClearFirst, uint8_t Kind, bool SortAfter, bool UseMeanMotions);
+                 TAsp_List& List, bool ClearFirst, uint8_t Kind, bool SortAfter,
+                 bool UseMeanMotions);
 
 }  // namespace natal

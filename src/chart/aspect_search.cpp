@@ -21,7 +21,8 @@ int8_t MotionOf(double D1, double D2) {
 
 void AddFound(TAsp_List& List, uint8_t Kind, int i, int j, int a, int CoordType, int Harmonic,
               double P1, double P2, double Deviation, double Orb, int8_t Motion) {
-    const auto b1 = static_cast<uint8_t>(i), b2 = static_cast<uint8_t>(j), asp = static_cast<uint8_t>(a);
+    const auto b1 = static_cast<uint8_t>(i), b2 = static_cast<uint8_t>(j),
+               asp = static_cast<uint8_t>(a);
     const auto ct = static_cast<int16_t>(CoordType), h = static_cast<int16_t>(Harmonic);
     if (Kind == 10) {
         List.AddAspect(b1, b2, asp, ct, h, static_cast<float>(P1), static_cast<float>(P2),
@@ -42,7 +43,8 @@ double VariableOrb(int a, int i, int j) {
 }  // namespace
 
 void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool FixedOrb, double Orb,
-                 TAsp_List& List, bool ClearFirst, uint8_t Kind, bool SortAfter, bool UseMeanMotions) {
+                 TAsp_List& List, bool ClearFirst, uint8_t Kind, bool SortAfter,
+                 bool UseMeanMotions) {
     std::array<double, 40> Pos{};
     HarmonicChartPositions(Chart, CoordType, Harmonic, Pos);
     std::array<double, 40> Later{};
@@ -69,7 +71,8 @@ void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool Fixe
                 const double orb = fixed ? Orb : VariableOrb(a, i, j);
                 if (!IsAspect(AspectDefs[a].Angle, orb, Pos[i], Pos[j])) continue;
                 int8_t motion = 0;
-                const bool laterKnown = fixed ? Chart.GeoLonLater[i] != NoValue : Later[i] != NoValue;
+                const bool laterKnown =
+                    fixed ? Chart.GeoLonLater[i] != NoValue : Later[i] != NoValue;
                 if (plainLongitudes && laterKnown && Later[i] != NoValue && Later[j] != NoValue)
                     motion = MotionOf(AspectDeviation(a, Pos[i], Pos[j]),
                                       AspectDeviation(a, Later[i], Later[j]));
@@ -84,12 +87,14 @@ void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool Fixe
                 if (Chart.Flags[i] != 1 || Chart.Flags[j] != 1) continue;
                 for (int a : {22, 23}) {
                     if (!EnabledAspects[a]) continue;
-                    if (!IsAspect(AspectDefs[a].Angle, ParallelOrb, Chart.Decl[i], Chart.Decl[j])) continue;
+                    if (!IsAspect(AspectDefs[a].Angle, ParallelOrb, Chart.Decl[i], Chart.Decl[j]))
+                        continue;
                     int8_t motion = 0;
                     if (Chart.GeoLonLater[i] != NoValue && Chart.DeclLater[i] != NoValue &&
                         Chart.DeclLater[j] != NoValue)
-                        motion = MotionOf(AspectDeviation(a, Chart.Decl[i], Chart.Decl[j]),
-                                          AspectDeviation(a, Chart.DeclLater[i], Chart.DeclLater[j]));
+                        motion =
+                            MotionOf(AspectDeviation(a, Chart.Decl[i], Chart.Decl[j]),
+                                     AspectDeviation(a, Chart.DeclLater[i], Chart.DeclLater[j]));
                     AddFound(List, Kind, i, j, a, CoordType, Harmonic, Chart.Decl[i], Chart.Decl[j],
                              AspectDeviation(a, Chart.Decl[i], Chart.Decl[j]), ParallelOrb, motion);
                 }

@@ -27,9 +27,10 @@ bool On(const TChartData& c, int body) { return c.Flags[body] != 0; }
 void SetOn(TChartData& c, int body) { c.Flags[body] = 1; }
 
 void ClearArrays(TChartData& c) {
-    for (auto* a : {&c.GeoLon, &c.HelioLon, &c.SiderealLon, &c.DraconicLon, &c.DeclLon, &c.Decl}) a->fill(NoValue);
-    for (auto* a : {&c.GeoLat, &c.RA, &c.GeoDist, &c.HelioLat, &c.HelioDist, &c.InMundo, &c.Speed, &c.Altitude,
-                    &c.Phase})
+    for (auto* a : {&c.GeoLon, &c.HelioLon, &c.SiderealLon, &c.DraconicLon, &c.DeclLon, &c.Decl})
+        a->fill(NoValue);
+    for (auto* a : {&c.GeoLat, &c.RA, &c.GeoDist, &c.HelioLat, &c.HelioDist, &c.InMundo, &c.Speed,
+                    &c.Altitude, &c.Phase})
         a->fill(NoValue);
 }
 
@@ -56,15 +57,15 @@ void WidenFlags(TChartData& c) {
 }
 
 void ComputeSun(TChartData& c, TEclipticLatitude latitude) {
-    CalcSun(c.T, c.HelioLat[bdSun], c.GeoLon[bdSun], c.GeoLat[bdSun], c.HelioDist[bdSun], c.RA[bdSun], c.Decl[bdSun],
-            latitude);
+    CalcSun(c.T, c.HelioLat[bdSun], c.GeoLon[bdSun], c.GeoLat[bdSun], c.HelioDist[bdSun],
+            c.RA[bdSun], c.Decl[bdSun], latitude);
     c.GeoDist[bdSun] = c.HelioDist[bdSun];
     c.HelioLon[bdSun] = NormMod(360, c.GeoLon[bdSun] + 180);
 }
 
 void ComputeMoon(TChartData& c, TEclipticLatitude latitude) {
-    CalcMoon(c.T, c.GeoLon[bdMoon], c.GeoLat[bdMoon], c.GeoDist[bdMoon], c.GeoLon[bdBlackMoon], c.RA[bdMoon], c.Decl[bdMoon],
-             latitude);
+    CalcMoon(c.T, c.GeoLon[bdMoon], c.GeoLat[bdMoon], c.GeoDist[bdMoon], c.GeoLon[bdBlackMoon],
+             c.RA[bdMoon], c.Decl[bdMoon], latitude);
     c.GeoLon[bdWhiteMoon] = c.GeoLon[bdBlackMoon] + 180;
 }
 
@@ -79,8 +80,9 @@ void TakeFromLibrary(TChartData& c, int library, int body) {
     try {
         double v[8];
         if (!ExtEphCalc(library, c.T, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])) return;
-        double* dst[8] = {&c.GeoLon[body], &c.GeoLat[body], &c.GeoDist[body], &c.RA[body],
-                          &c.Decl[body],   &c.HelioLon[body], &c.HelioLat[body], &c.HelioDist[body]};
+        double* dst[8] = {&c.GeoLon[body],   &c.GeoLat[body],   &c.GeoDist[body],
+                          &c.RA[body],       &c.Decl[body],     &c.HelioLon[body],
+                          &c.HelioLat[body], &c.HelioDist[body]};
         for (int k = 0; k < 8; ++k)
             if (v[k] != NoValue) *dst[k] = v[k];
     } catch (...) {
@@ -122,14 +124,15 @@ void ComputePlanets(TChartData& c, TEclipticLatitude latitude) {
     }
     for (int b = bdMercury; b <= bdPluto; ++b) {
         if (!On(c, b)) continue;
-        CalcPlanet(b, c.T, c.HelioLon[b], c.HelioLat[b], c.HelioDist[b], c.GeoLon[b], c.GeoLat[b], c.GeoDist[b],
-                   c.RA[b], c.Decl[b], latitude);
+        CalcPlanet(b, c.T, c.HelioLon[b], c.HelioLat[b], c.HelioDist[b], c.GeoLon[b], c.GeoLat[b],
+                   c.GeoDist[b], c.RA[b], c.Decl[b], latitude);
     }
 }
 
 void PlutoFromLibrary(TChartData& c) {
     if (!(ExtEphLoaded && ExtEphMode == 1 && On(c, bdPluto))) return;
-    if (c.T < CalendarToT(1897, 1, 1, 0) || c.T > CalendarToT(2050, 1, 1, 0)) TakeFromLibrary(c, bdPluto, bdPluto);
+    if (c.T < CalendarToT(1897, 1, 1, 0) || c.T > CalendarToT(2050, 1, 1, 0))
+        TakeFromLibrary(c, bdPluto, bdPluto);
 }
 
 bool NeedsHouses(const TChartData& c) {
@@ -145,8 +148,8 @@ void ComputeHouses(TChartData& c) {
 }
 
 void ComputeEclipses(TChartData& c) {
-    FindEclipses(c.T, ChartLatitude(c.Header), ChartLongitude(c.Header), c.PrevEclipseT, c.NextEclipseT,
-                 c.GeoLon[bdPrevEclipse], c.GeoLon[bdNextEclipse]);
+    FindEclipses(c.T, ChartLatitude(c.Header), ChartLongitude(c.Header), c.PrevEclipseT,
+                 c.NextEclipseT, c.GeoLon[bdPrevEclipse], c.GeoLon[bdNextEclipse]);
 }
 
 void ReduceFlaggedLongitudes(TChartData& c) {

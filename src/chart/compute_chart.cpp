@@ -44,8 +44,8 @@ void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode)
     if (Mode == 0) {
         SettleMoment(Chart, TimeSource, BaseMoment(Chart, TimeSource), 0);
         CalcChartPositions(Chart);
-        for (auto* a : {&Chart.GeoLonLater, &Chart.SiderealLonLater, &Chart.DraconicLonLater, &Chart.DeclLonLater,
-                        &Chart.DeclLater})
+        for (auto* a : {&Chart.GeoLonLater, &Chart.SiderealLonLater, &Chart.DraconicLonLater,
+                        &Chart.DeclLonLater, &Chart.DeclLater})
             a->fill(NoValue);
         Chart.PhaseLater.fill(NoValue);
         return;
@@ -69,8 +69,9 @@ void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode)
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0) continue;
         if (Chart.GeoLon[i] == NoValue || later[i] == NoValue) continue;
-        Chart.Speed[i] = static_cast<double>(static_cast<long double>(SignedDiff(Chart.GeoLon[i], later[i])) *
-                                             OneDayT / LaterInstantT);
+        Chart.Speed[i] =
+            static_cast<double>(static_cast<long double>(SignedDiff(Chart.GeoLon[i], later[i])) *
+                                OneDayT / LaterInstantT);
     }
     Chart.GeoLonLater = geoLon;
     Chart.DeclLater = decl;

@@ -21,8 +21,8 @@
 namespace natal {
 
 const std::array<double, 10> BodyMasses = {
-    1 / 329390.0, 0.0,           1 / 6023650.0, 1 / 408523.0, 1 / 3098710.0,
-    1 / 1047.346, 1 / 3498.5,    1 / 22869.0,   1 / 19314.0,  1 / 3000000.0,
+    1 / 329390.0, 0.0,        1 / 6023650.0, 1 / 408523.0, 1 / 3098710.0,
+    1 / 1047.346, 1 / 3498.5, 1 / 22869.0,   1 / 19314.0,  1 / 3000000.0,
 };
 
 namespace {
@@ -31,7 +31,8 @@ bool On(const TBodyFlags& flags, int body) { return flags[body] != 0; }
 
 
 double ArcTan2Deg(long double Y, long double X) {
-    return static_cast<double>(RadToDegExt * ArcTan2Rad(static_cast<double>(Y), static_cast<double>(X)));
+    return static_cast<double>(RadToDegExt *
+                               ArcTan2Rad(static_cast<double>(Y), static_cast<double>(X)));
 }
 
 }  // namespace
@@ -42,16 +43,18 @@ double NorthNodeLon(double T) {
                     Q * Q * Q * Q / 60616000.0L;
     if (!MeanNode) {
         const long double E = AddDeltaT(T);
-        const long double D = 350.737486L + 445267.1142L * E - 0.001436L * E * E + 0.0000019L * E * E * E;
-        const long double F = 11.250889L + 483202.0251L * E - 0.003211L * E * E - 0.0000003L * E * E * E;
+        const long double D =
+            350.737486L + 445267.1142L * E - 0.001436L * E * E + 0.0000019L * E * E * E;
+        const long double F =
+            11.250889L + 483202.0251L * E - 0.003211L * E * E - 0.0000003L * E * E * E;
         L = L - 1.6L * SinDegExt(static_cast<double>(2 * D - 2 * F));
     }
     return static_cast<double>(L);
 }
 
 double LinearWhiteMoonLon(double T) {
-    return static_cast<double>((T - static_cast<long double>(CalendarToT(1800, 1, 1, 0.0))) / OneDayT *
-                                   0.1408138L +
+    return static_cast<double>((T - static_cast<long double>(CalendarToT(1800, 1, 1, 0.0))) /
+                                   OneDayT * 0.1408138L +
                                36.13333333333L);
 }
 
@@ -65,9 +68,11 @@ void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags) {
     const double lat = ChartLatitude(Chart.Header), lon = ChartLongitude(Chart.Header);
     for (int i = 0; i <= 9; ++i) {
         if (!On(RunFlags, i)) continue;
-        if (Chart.GeoLon[i] == NoValue || Chart.GeoLat[i] == NoValue || Chart.GeoDist[i] == NoValue) continue;
+        if (Chart.GeoLon[i] == NoValue || Chart.GeoLat[i] == NoValue || Chart.GeoDist[i] == NoValue)
+            continue;
         double topoLon, topoLat;
-        TopoParallax(Chart.GeoLon[i], Chart.GeoLat[i], lat, lon, Chart.T, Chart.GeoDist[i], topoLon, topoLat);
+        TopoParallax(Chart.GeoLon[i], Chart.GeoLat[i], lat, lon, Chart.T, Chart.GeoDist[i], topoLon,
+                     topoLat);
         Chart.GeoLon[i] = topoLon;
         Chart.GeoLat[i] = topoLat;
     }
@@ -81,8 +86,8 @@ void CalcTopoMoon(TChartData& Chart, const TBodyFlags& RunFlags) {
         Chart.TopoMoonLon = Chart.GeoLon[bdMoon];
         Chart.TopoMoonLat = Chart.GeoLat[bdMoon];
     } else if (On(RunFlags, bdMoon)) {
-        TopoParallax(Chart.GeoLon[bdMoon], Chart.GeoLat[bdMoon], lat, lon, Chart.T, Chart.GeoDist[bdMoon], Chart.TopoMoonLon,
-                     Chart.TopoMoonLat);
+        TopoParallax(Chart.GeoLon[bdMoon], Chart.GeoLat[bdMoon], lat, lon, Chart.T,
+                     Chart.GeoDist[bdMoon], Chart.TopoMoonLon, Chart.TopoMoonLat);
     }
 }
 
@@ -116,7 +121,8 @@ void CalcEastPointAndVertex(TChartData& Chart, const TBodyFlags& RunFlags, const
     if (!On(RunFlags, bdEastPoint) && !On(RunFlags, bdVertex)) return;
     long double sinRAMC, cosRAMC;
     SinCosDegExt(Frame.RAMC, sinRAMC, cosRAMC);
-    if (On(RunFlags, bdEastPoint)) Chart.GeoLon[bdEastPoint] = ArcTan2Deg(cosRAMC, -sinRAMC * Frame.CosEps);
+    if (On(RunFlags, bdEastPoint))
+        Chart.GeoLon[bdEastPoint] = ArcTan2Deg(cosRAMC, -sinRAMC * Frame.CosEps);
     if (On(RunFlags, bdVertex)) {
         long double X = sinRAMC * Frame.CosEps;
         if (std::fabs(Frame.Phi) >= 0.1) X -= Frame.CosPhi * Frame.SinEps / Frame.SinPhi;
@@ -131,7 +137,8 @@ void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags, const 
         if (!On(RunFlags, i) || Chart.GeoLon[i] == NoValue) return;
         try {
             Chart.Decl[i] = static_cast<double>(
-                RadToDegExt * ArcSinR(static_cast<double>(static_cast<long double>(SinDegExt(Chart.GeoLon[i])) * sinEps)));
+                RadToDegExt * ArcSinR(static_cast<double>(
+                                  static_cast<long double>(SinDegExt(Chart.GeoLon[i])) * sinEps)));
         } catch (const EMathError&) {
             Chart.Decl[i] = NoValue;
         }
@@ -165,23 +172,28 @@ void CalcPicturePoint(TChartData& Chart) {
 void CalcSiderealLongitudes(TChartData& Chart) {
     Chart.MinusAyanamsa = -Ayanamsa(Chart.T);
     for (int i = 0; i < BodyCount; ++i)
-        Chart.SiderealLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] + Chart.MinusAyanamsa);
+        Chart.SiderealLon[i] =
+            Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] + Chart.MinusAyanamsa);
 }
 
 void CalcDraconicLongitudes(TChartData& Chart) {
     for (int i = 0; i < BodyCount; ++i)
-        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue ? NoValue : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[bdNorthNode]);
+        Chart.DraconicLon[i] = Chart.GeoLon[i] == NoValue
+                                   ? NoValue
+                                   : Reduce360(Chart.GeoLon[i] - Chart.GeoLon[bdNorthNode]);
 }
 
 void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig) {
     for (int i = 0; i <= 9; ++i) {
-        if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue || Chart.RA[i] == NoValue)
+        if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue ||
+            Chart.RA[i] == NoValue)
             continue;
         try {
             const double H = Frame.RAMC - Chart.RA[i];
             const long double sinDecl = DeclTrig.Sin[i], cosDecl = DeclTrig.Cos[i];
             const long double c = sinDecl * Frame.SinPhi + cosDecl * Frame.CosPhi * CosDegExt(H);
-            Chart.Altitude[i] = static_cast<double>(90 - RadToDegExt * ArcCosR(static_cast<double>(c)));
+            Chart.Altitude[i] =
+                static_cast<double>(90 - RadToDegExt * ArcCosR(static_cast<double>(c)));
         } catch (const EMathError&) {
             Chart.Altitude[i] = NoValue;
         }
@@ -227,13 +239,14 @@ double DeclLongitude(double T, double RA, double Decl) {
     return DeclLongitudeFor(eps, se, ce, RA, Decl);
 }
 
-void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig) {
+void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame,
+                        const TDeclinationTrig& DeclTrig) {
     Chart.DeclLon = Chart.GeoLon;
     for (int i = 0; i <= 9; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue) continue;
         const long double trig[2] = {DeclTrig.Sin[i], DeclTrig.Cos[i]};
-        Chart.DeclLon[i] =
-            DeclLongitudeFor(Frame.Eps, Frame.SinEps, Frame.CosEps, Chart.RA[i], Chart.Decl[i], trig);
+        Chart.DeclLon[i] = DeclLongitudeFor(Frame.Eps, Frame.SinEps, Frame.CosEps, Chart.RA[i],
+                                            Chart.Decl[i], trig);
     }
 }
 

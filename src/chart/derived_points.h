@@ -48,6 +48,7 @@ void CalcPicturePoint(TChartData& Chart);
 void CalcSiderealLongitudes(TChartData& Chart);
 void CalcDraconicLongitudes(TChartData& Chart);
 void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig);
-void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig);
+void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame,
+                        const TDeclinationTrig& DeclTrig);
 
 }  // namespace natal

@@ -31,7 +31,9 @@ long double Sin(long double x) { return SinDegExt(static_cast<double>(x)); }
 long double Cos(long double x) { return CosDegExt(static_cast<double>(x)); }
 long double TanRatio(long double x) { return Sin(x) / Cos(x); }
 // Both at once, the same values as Sin and Cos.
-void SinCos(long double x, long double& S, long double& C) { SinCosDegExt(static_cast<double>(x), S, C); }
+void SinCos(long double x, long double& S, long double& C) {
+    SinCosDegExt(static_cast<double>(x), S, C);
+}
 
 // ArcTan2Rad in degrees, [0, 360).
 long double ArcTan2(long double Y, long double X) {
@@ -91,7 +93,8 @@ void Placidus(const THouseFrame& f, THouseCusps& c) {
 }
 
 void Regiomontanus(const THouseFrame& f, THouseCusps& c) {
-    for (int k = 1; k <= 12; ++k) c[k] = static_cast<double>(RegiomontanusCusp(f, HouseCircleAngle(k)));
+    for (int k = 1; k <= 12; ++k)
+        c[k] = static_cast<double>(RegiomontanusCusp(f, HouseCircleAngle(k)));
 }
 
 void Campanus(const THouseFrame& f, THouseCusps& c) {
@@ -128,7 +131,8 @@ void EqualFrom(double first, THouseCusps& c) {
 
 void EqualFromMC(const THouseFrame& f, THouseCusps& c) {
     const long double theta = f.SiderealAngle[0];
-    const double mc = NormMod(360, static_cast<double>(ArcTan2(Sin(theta), Cos(f.Eps) * Cos(theta))));
+    const double mc =
+        NormMod(360, static_cast<double>(ArcTan2(Sin(theta), Cos(f.Eps) * Cos(theta))));
     for (int k = 1; k <= 12; ++k) c[k] = NormMod(360, mc + 30.0 * (k - 10));
 }
 
@@ -143,7 +147,8 @@ void ThirtyFromEastPoint(const THouseFrame& f, THouseCusps& c) {
 }
 
 void TwelveEastPoints(const THouseFrame& f, THouseCusps& c) {
-    for (int k = 1; k <= 12; ++k) c[k] = EastPoint(f, f.SiderealAngle[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 12; ++k)
+        c[k] = EastPoint(f, f.SiderealAngle[static_cast<std::size_t>(k - 1)]);
 }
 
 void Morinus(const THouseFrame& f, THouseCusps& c) {
@@ -173,13 +178,19 @@ namespace {
 class SemiArcEquation {
 public:
     SemiArcEquation(long double RAMC, long double F, long double A)
-        : RAMC_(RAMC), F_(F), A_(A),
-          RAMCd_(static_cast<double>(RAMC)), Fd_(static_cast<double>(F)), Ad_(static_cast<double>(A)),
-          PositiveBelow_(std::acos(std::min(1.0, std::fabs(static_cast<double>(A)) + 1e-9)) * RadToDeg) {}
+        : RAMC_(RAMC),
+          F_(F),
+          A_(A),
+          RAMCd_(static_cast<double>(RAMC)),
+          Fd_(static_cast<double>(F)),
+          Ad_(static_cast<double>(A)),
+          PositiveBelow_(std::acos(std::min(1.0, std::fabs(static_cast<double>(A)) + 1e-9)) *
+                         RadToDeg) {}
     int Sign(long double x) const {
         if (x >= 0 && x < PositiveBelow_) return 1;
         const double xd = static_cast<double>(x);
-        const double quick = Ad_ * std::sin((Fd_ * xd + RAMCd_) * DegToRad) + std::cos(xd * DegToRad);
+        const double quick =
+            Ad_ * std::sin((Fd_ * xd + RAMCd_) * DegToRad) + std::cos(xd * DegToRad);
         if (std::fabs(quick) > 1e-9) return quick > 0 ? 1 : -1;
         const long double exact = A_ * Sin(F_ * x + RAMC_) + Cos(x);
         return (exact > 0) - (exact < 0);
@@ -190,7 +201,8 @@ public:
     // smallest at an end, stays above |A F| with room to spare.
     bool FallsOn(double Lo, double Hi) const {
         if (!(Lo >= 0 && Hi <= 180)) return false;
-        return std::min(std::sin(Lo * DegToRad), std::sin(Hi * DegToRad)) > std::fabs(Ad_ * Fd_) + 1e-3;
+        return std::min(std::sin(Lo * DegToRad), std::sin(Hi * DegToRad)) >
+               std::fabs(Ad_ * Fd_) + 1e-3;
     }
     // Newton's root in Doubles from x; NaN when it does not settle.
     double NewtonRoot(double x) const {
@@ -230,7 +242,8 @@ long double StepOfSignChange(const SemiArcEquation& g, long double a) {
     if (!g.FallsOn(lo, lo + 10)) return NAN;
     const double root = g.NewtonRoot(lo + 5);
     if (!(root >= lo && root <= lo + 10)) return NAN;
-    const int j = std::clamp(static_cast<int>((root - lo) / static_cast<double>(Step)), 0, Steps - 1);
+    const int j =
+        std::clamp(static_cast<int>((root - lo) / static_cast<double>(Step)), 0, Steps - 1);
     const long double below = a + j * Step, above = a + (j + 1) * Step;
     if (j > 0 && g.Sign(below) != 1) return NAN;
     if (j + 1 < Steps && g.Sign(above) != -1) return NAN;
@@ -281,7 +294,8 @@ void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, 
     const long double a = (K - 1) * 0.5235987755982989L;
     SinCosExt(a, sa, ca);
     const long double P[3] = {sa / n, -ca / n, t / n};
-    long double C[3] = {Q[1] * P[2] - Q[2] * P[1], Q[2] * P[0] - Q[0] * P[2], Q[0] * P[1] - Q[1] * P[0]};
+    long double C[3] = {Q[1] * P[2] - Q[2] * P[1], Q[2] * P[0] - Q[0] * P[2],
+                        Q[0] * P[1] - Q[1] * P[0]};
     const bool flip = (K == 1) ? (C[0] < 0) : (C[0] * Z[0] + C[1] * Z[1] + C[2] * Z[2] > 0);
     if (flip) {
         for (auto& v : C) v = -v;
@@ -351,7 +365,8 @@ void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Lo
     const bool needsSiderealAngles = S == 6 || S == 8 || S == 9;
     for (int k = 1; k <= 12 && needsSiderealAngles; ++k) {
         const double Tk = T + (1 - 1 / TropicalYearDays) * OneDayT * (k - 1) / 12;
-        f.SiderealAngle[static_cast<std::size_t>(k - 1)] = 15.0L * LocalSiderealTime(Tk, headerLongitude);
+        f.SiderealAngle[static_cast<std::size_t>(k - 1)] =
+            15.0L * LocalSiderealTime(Tk, headerLongitude);
     }
     Cusps = HouseCuspsFor(S, f);
 }

@@ -17,10 +17,10 @@ struct THouseCusps {
 
 // What one house computation works from, all angles in degrees.
 struct THouseFrame {
-    long double RAMC = 0;       // right ascension of the MC, not reduced
-    long double Phi = 0;        // latitude, as arctan(tan latitude)
-    long double Eps = 0;        // true obliquity
-    double SunLon = 0;          // the Sun's longitude, for "SOLAR"
+    long double RAMC = 0;  // right ascension of the MC, not reduced
+    long double Phi = 0;   // latitude, as arctan(tan latitude)
+    long double Eps = 0;   // true obliquity
+    double SunLon = 0;     // the Sun's longitude, for "SOLAR"
     // 15 x local sidereal time at the twelve moments of "1 DAY - 12 EP";
     // the first is the moment itself ("EQUAL HOUSES MC", "30-EP").
     std::array<long double, 12> SiderealAngle{};

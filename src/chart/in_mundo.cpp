@@ -168,7 +168,8 @@ public:
                     R_ = d_;
                     gR_ = gd;
                 }
-                if (fabsl(gd) < 1e-10L || ++steps_ >= MundoMaxSteps) Finish(Reduce360(static_cast<double>(d_ - 90)));
+                if (fabsl(gd) < 1e-10L || ++steps_ >= MundoMaxSteps)
+                    Finish(Reduce360(static_cast<double>(d_ - 90)));
                 return;
             }
             case Phase::Done: return;
@@ -212,8 +213,9 @@ double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
     return search.Position();
 }
 
-void CalcInMundo(const TChartHeader& Header, std::span<const double> RA, std::span<const double> Decl,
-                 std::span<double> InMundo, const TDeclinationTrig* DeclTrig) {
+void CalcInMundo(const TChartHeader& Header, std::span<const double> RA,
+                 std::span<const double> Decl, std::span<double> InMundo,
+                 const TDeclinationTrig* DeclTrig) {
     for (int i = 0; i < 10; ++i) InMundo[i] = NoValue;
     const double RAMC = 15 * LocalSiderealTime(ChartDateToT(Header), ChartLongitude(Header));
     const MundoPlace place(ChartLatitude(Header));

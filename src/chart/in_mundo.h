@@ -26,8 +26,9 @@ double SolveMundoInterval(const TMundoEquation& g, long double L, long double R,
                           int MaxSteps = MundoMaxSteps);
 
 // DeclTrig, when given, holds the sine and cosine of Decl.
-void CalcInMundo(const TChartHeader& Header, std::span<const double> RA, std::span<const double> Decl,
-                 std::span<double> InMundo, const TDeclinationTrig* DeclTrig = nullptr);
+void CalcInMundo(const TChartHeader& Header, std::span<const double> RA,
+                 std::span<const double> Decl, std::span<double> InMundo,
+                 const TDeclinationTrig* DeclTrig = nullptr);
 
 // The position of one body in degrees, or NoValue; all arguments in degrees.
 double MundoPosition(double RAMC, double RA, double Decl, double Latitude);

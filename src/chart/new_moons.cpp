@@ -53,9 +53,11 @@ DiscView ViewAt(const TSunMoon& sm, double placeLat, double placeLon, double t) 
     const long double m = 1738.0L * DegPerRad / (sm.MoonDist * AU);
     double topoLon, topoLat;
     TopoParallax(sm.MoonLon, sm.MoonLat, placeLat, placeLon, t, sm.MoonDist, topoLon, topoLat);
-    const long double c = CosD(std::fabs(topoLon - sm.SunLon)) * CosD(std::fabs(topoLat - sm.SunLat));
+    const long double c =
+        CosD(std::fabs(topoLon - sm.SunLon)) * CosD(std::fabs(topoLat - sm.SunLat));
     const long double d =
-        ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - c * c)), static_cast<double>(fabsl(c))) * DegPerRad;
+        ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - c * c)), static_cast<double>(fabsl(c))) *
+        DegPerRad;
     const long double q = sqrtl(fabsl(s * s - d * d / 4));
     const long double a = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
     const long double coverage = 200 * (s * s * a - q * d / 2) / (PiExt * s * s);
@@ -127,17 +129,22 @@ public:
     // ViewAt(sm, latitude, the column's longitude, T).
     DiscView At(long double sinPhi, long double cosPhi) const {
         const long double n = cosLonCosLat_ - s_ * cosPhi * cosTheta_;
-        const long double y = sinLonCosLat_ - s_ * (sinPhi * sinEps_ + cosPhi * cosEps_ * sinTheta_);
+        const long double y =
+            sinLonCosLat_ - s_ * (sinPhi * sinEps_ + cosPhi * cosEps_ * sinTheta_);
         const double topoLon = NormMod(
             360, static_cast<double>(ArcTan2Rad(static_cast<double>(y), static_cast<double>(n)) *
                                      static_cast<long double>(RadToDeg)));
-        const long double z = CosDegL(topoLon) * (sinLat_ - s_ * (sinPhi * cosEps_ - cosPhi * sinEps_ * sinTheta_));
-        const double topoLat = static_cast<double>(std::atan(CheckedDiv(z, n)) * static_cast<long double>(RadToDeg));
+        const long double z =
+            CosDegL(topoLon) * (sinLat_ - s_ * (sinPhi * cosEps_ - cosPhi * sinEps_ * sinTheta_));
+        const double topoLat =
+            static_cast<double>(std::atan(CheckedDiv(z, n)) * static_cast<long double>(RadToDeg));
 
         const long double s = sunDisc_;
-        const long double c = CosD(std::fabs(topoLon - sm_.SunLon)) * CosD(std::fabs(topoLat - sm_.SunLat));
+        const long double c =
+            CosD(std::fabs(topoLon - sm_.SunLon)) * CosD(std::fabs(topoLat - sm_.SunLat));
         const long double d =
-            ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - c * c)), static_cast<double>(fabsl(c))) * DegPerRad;
+            ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - c * c)), static_cast<double>(fabsl(c))) *
+            DegPerRad;
         const long double q = sqrtl(fabsl(s * s - d * d / 4));
         const long double a = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
         const long double coverage = 200 * (s * s * a - q * d / 2) / (PiExt * s * s);
@@ -169,17 +176,22 @@ double NewMoonTime(int Offset, double T) {
     if (c < 0) c = c - 1;
     const long double k = static_cast<long double>(Trunc(c)) + 1 + Offset;
     const long double Tk = k / 1236.85L;
-    const long double M = 359.2242L + 29.10535608L * k - 3.33e-05L * Tk * Tk - 3.47e-06L * Tk * Tk * Tk;
-    const long double Mp = 306.0253L + 385.81691806L * k + 0.0107306L * Tk * Tk + 1.236e-05L * Tk * Tk * Tk;
-    const long double F = 21.2964L + 390.67050646L * k - 0.0016528L * Tk * Tk - 2.39e-06L * Tk * Tk * Tk;
+    const long double M =
+        359.2242L + 29.10535608L * k - 3.33e-05L * Tk * Tk - 3.47e-06L * Tk * Tk * Tk;
+    const long double Mp =
+        306.0253L + 385.81691806L * k + 0.0107306L * Tk * Tk + 1.236e-05L * Tk * Tk * Tk;
+    const long double F =
+        21.2964L + 390.67050646L * k - 0.0016528L * Tk * Tk - 2.39e-06L * Tk * Tk * Tk;
     const long double C = (0.1734L - 0.000393L * Tk) * SinDegExt(M) + 0.0021L * SinDegExt(2 * M) -
-                          0.4068L * SinDegExt(Mp) + 0.0161L * SinDegExt(2 * Mp) - 0.0004L * SinDegExt(3 * Mp) +
-                          0.0104L * SinDegExt(2 * F) - 0.0051L * SinDegExt(M + Mp) - 0.0074L * SinDegExt(M - Mp) +
+                          0.4068L * SinDegExt(Mp) + 0.0161L * SinDegExt(2 * Mp) -
+                          0.0004L * SinDegExt(3 * Mp) + 0.0104L * SinDegExt(2 * F) -
+                          0.0051L * SinDegExt(M + Mp) - 0.0074L * SinDegExt(M - Mp) +
                           0.0004L * SinDegExt(2 * F + M) - 0.0004L * SinDegExt(2 * F - M) -
                           0.0006L * SinDegExt(2 * F + Mp) + 0.001L * SinDegExt(2 * F - Mp) +
                           0.0005L * SinDegExt(M + 2 * Mp);
     const long double t = T;
-    const long double JD = 2415020.75933L + 29.53058868L * k + 0.0001178L * t * t - 1.55e-07L * t * t * t +
+    const long double JD = 2415020.75933L + 29.53058868L * k + 0.0001178L * t * t -
+                           1.55e-07L * t * t * t +
                            0.00033L * SinDegExt(166.56L + 132.87L * t - 0.009173L * t * t * t) + C;
     return static_cast<double>((JD - EpochJD) / DaysPerCentury);
 }
@@ -221,8 +233,9 @@ double AscendantAt(double T, double Latitude, double Longitude) {
     int32_t y, m, d;
     double hour, packed;
     TToCalendar(T, y, m, d, hour, packed);
-    const long double lst = NormMod(24, static_cast<double>(6.6460659L + 2400.051262L * T +
-                                                            2.581e-05L * T * T + Longitude / 15.0L + hour));
+    const long double lst =
+        NormMod(24, static_cast<double>(6.6460659L + 2400.051262L * T + 2.581e-05L * T * T +
+                                        Longitude / 15.0L + hour));
     const long double theta = 15 * lst;
     const long double eps = Obliquity(T);
     const long double phi = atanl(tanl(Latitude * static_cast<long double>(DegToRad)));
@@ -230,9 +243,10 @@ double AscendantAt(double T, double Latitude, double Longitude) {
     const long double st = sinl(theta * static_cast<long double>(DegToRad));
     const long double ce = cosl(eps * static_cast<long double>(DegToRad));
     const long double se = sinl(eps * static_cast<long double>(DegToRad));
-    return NormMod(360, static_cast<double>(
-                            ArcTan2Rad(static_cast<double>(ct), static_cast<double>(-st * ce - se * tanl(phi))) *
-                            DegPerRad));
+    return NormMod(360,
+                   static_cast<double>(ArcTan2Rad(static_cast<double>(ct),
+                                                  static_cast<double>(-st * ce - se * tanl(phi))) *
+                                       DegPerRad));
 }
 
 bool IsSolarEclipse(double T, double PlaceLatitude, double PlaceLongitude) {
@@ -242,7 +256,8 @@ bool IsSolarEclipse(double T, double PlaceLatitude, double PlaceLongitude) {
             const double t = T + EclipseHalfWindowHours * OneDayT / 24 * i / grid.n;
             const TSunMoon sm = SunAndMoonAt(t);
             const DiscView v = ViewAt(sm, PlaceLatitude, PlaceLongitude, t);
-            if (v.overlap && SignedDiff(AscendantAt(t, PlaceLatitude, PlaceLongitude), sm.SunLon) <= 0 &&
+            if (v.overlap &&
+                SignedDiff(AscendantAt(t, PlaceLatitude, PlaceLongitude), sm.SunLon) <= 0 &&
                 v.coverage >= EclipseThreshold)
                 return true;
         }
@@ -263,8 +278,8 @@ bool IsSolarEclipse(double T, double PlaceLatitude, double PlaceLongitude) {
     return false;
 }
 
-void FindEclipses(double T, double PlaceLatitude, double PlaceLongitude, double& PrevT, double& NextT,
-                  double& PrevMoonLon, double& NextMoonLon) {
+void FindEclipses(double T, double PlaceLatitude, double PlaceLongitude, double& PrevT,
+                  double& NextT, double& PrevMoonLon, double& NextMoonLon) {
     PrevT = NextT = PrevMoonLon = NextMoonLon = NoValue;
     const int N = EclipseAnywhere ? 200 : 5000;
     for (int j = 0; j >= -N; --j) {

@@ -15,8 +15,8 @@ double AscendantAt(double T, double Latitude, double Longitude);
 bool IsSolarEclipse(double T, double PlaceLatitude, double PlaceLongitude);
 // The previous and next solar eclipses: moments and Moon longitudes, NoValue
 // for a direction without one.
-void FindEclipses(double T, double PlaceLatitude, double PlaceLongitude, double& PrevT, double& NextT,
-                  double& PrevMoonLon, double& NextMoonLon);
+void FindEclipses(double T, double PlaceLatitude, double PlaceLongitude, double& PrevT,
+                  double& NextT, double& PrevMoonLon, double& NextMoonLon);
 
 // Places of the grid of the eclipse test anywhere.
 int EclipseGridLongitudes();

@@ -16,7 +16,8 @@ namespace {
 
 int32_t LittleEndianInt(const uint8_t* p) {
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+                                static_cast<uint32_t>(p[2]) << 16 |
+                                static_cast<uint32_t>(p[3]) << 24);
 }
 
 [[noreturn]] void ReadBeyondEnd() { throw EInOutError("Read beyond end of file", 100); }

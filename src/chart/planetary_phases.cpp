@@ -55,8 +55,9 @@ void CalcPhases(TChartData& Chart) {
         double angle;
         const double helioLat = (i >= 2) ? Chart.HelioLat[i] : 0.0;
         const double helioDist = (i >= 2) ? Chart.HelioDist[i] : NoValue;
-        if (PhaseAngle(i, Chart.GeoLon[i], Chart.HelioLon[i], helioLat, helioDist, Chart.GeoLon[bdSun],
-                       Chart.HelioLon[bdSun], Chart.HelioDist[bdSun], angle) != -1)
+        if (PhaseAngle(i, Chart.GeoLon[i], Chart.HelioLon[i], helioLat, helioDist,
+                       Chart.GeoLon[bdSun], Chart.HelioLon[bdSun], Chart.HelioDist[bdSun],
+                       angle) != -1)
             Chart.Phase[i] = angle;
     }
 }

@@ -26,10 +26,11 @@ struct TDD_AfterPolar {
     std::string FontName = "MS Sans Serif";
     int Width = 255, Height = 246;
     std::string Label1 =
-        "For high latitudes (near the Polar circle) we recommend to use one of these house system :";
+        "For high latitudes (near the Polar circle) we recommend to use one of these house system "
+        ":";
     std::vector<std::string> ListBox1;
-    int ItemIndex = -1;  // selected item of ListBox1, -1 for none
-    TDialogButton BitBtn1{"OK", mrOk};      // on Panel1
+    int ItemIndex = -1;                 // selected item of ListBox1, -1 for none
+    TDialogButton BitBtn1{"OK", mrOk};  // on Panel1
     TDialogButton BitBtn2{"Cancel", mrCancel};
 
     // The form's OnShow handler: does nothing.

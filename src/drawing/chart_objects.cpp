@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::size_t kMaxLabelLength = 24;
 
-bool IsAngularCusp(int i) { return i == bdAscendant || i == bdIC || i == bdDescendant || i == bdMC; }
+bool IsAngularCusp(int i) {
+    return i == bdAscendant || i == bdIC || i == bdDescendant || i == bdMC;
+}
 
 TBodySet CuspSet() {
     TBodySet s;
@@ -45,9 +47,12 @@ void DrawPositionDot(TDrawContext& Ctx, const TCentre& Centre, const TChartStyle
                      std::int32_t R, double Rotation, double Lon) {
     if (R <= 5) return;
     std::int32_t h = 0;
-    if (Centre.Radius > 300) h = 3;
-    else if (Centre.Radius > 150) h = 2;
-    else return;
+    if (Centre.Radius > 300)
+        h = 3;
+    else if (Centre.Radius > 150)
+        h = 2;
+    else
+        return;
     const TPoint p = WheelPoint(Ctx, Centre, Style, R, Rotation, Lon);
     TCanvas& canvas = *Ctx.Canvas;
     canvas.brush.colour = 0x00FFFF;  // yellow, red rim, on every device
@@ -75,7 +80,9 @@ ShortString PositionLabel(std::int32_t Format, int Chart, double Lon) {
             if (dot != ShortString::npos) label[dot] = '\xB0';
             break;
         }
-        case 4: case 5: case 6:
+        case 4:
+        case 5:
+        case 6:
             FormatZodiacGlyph(static_cast<std::uint8_t>(Format), label,
                               Chart == 1 ? NormMod(360, v) : Lon);
             break;
@@ -118,8 +125,10 @@ ShortString ObjectLabel(const ObjectPass& P, int k, int i, double lambda) {
         if (k == 1 && !P.SecondOn) sharedSignMark();
     } else if (st.Style == 1) {
         if (k == 1) {
-            if (ascOrDsc) FormatPosGlyph(P.SecondOn ? 5 : 6, label, lambda);
-            else FormatZodiacGlyph(5, label, lambda);
+            if (ascOrDsc)
+                FormatPosGlyph(P.SecondOn ? 5 : 6, label, lambda);
+            else
+                FormatZodiacGlyph(5, label, lambda);
             label = CutTo(label, kMaxLabelLength);
             if (!P.SecondOn) sharedSignMark();
         } else {
@@ -146,11 +155,15 @@ void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, do
     };
     const TChartPalette& pal = ChartPalette;
     if (IsAngularCusp(i)) {
-        if (chart1) pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Card_Cusp_Chart1, 2);
-        else pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 2);
+        if (chart1)
+            pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Card_Cusp_Chart1, 2);
+        else
+            pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 2);
     } else if (IsCuspBody(i) || chart1) {
-        if (chart1) pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Planets_Metka_Chart1, 1);
-        else pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
+        if (chart1)
+            pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Planets_Metka_Chart1, 1);
+        else
+            pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
     } else {
         pointer(Ctx.Radix_RM1[i], Ctx.Radix_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
         pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
@@ -188,11 +201,12 @@ ObjectTexts MeasureObjectTexts(const ObjectPass& P, int k, const TChartObjects& 
     const int row = P.GlyphIndexTable[i];
     if (row < 0 || row >= BodyCount) return texts;  // no glyph record for this object
     const TGlyphRec& g = ObjectGlyphs[row];
-    TGlyphLook glyph{ObjectGlyphChars[row], g.FontName,
-                     GlyphPixelSize(Ctx, TruncInt(static_cast<Extended>(g.Size) *
-                                                  st.Scale_For_Planets_Size / 100),
-                                    P.Centre.Radius),
-                     g.Color, g.Style};
+    TGlyphLook glyph{
+        ObjectGlyphChars[row], g.FontName,
+        GlyphPixelSize(Ctx,
+                       TruncInt(static_cast<Extended>(g.Size) * st.Scale_For_Planets_Size / 100),
+                       P.Centre.Radius),
+        g.Color, g.Style};
 
     const bool cusp = IsCuspBody(i);
     // The label, which only the glyph beside its texts shows (a radial glyph
@@ -241,9 +255,9 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
     if (!texts.Shown) return;
     std::vector<TPoint> at(texts.Texts.Texts.size());
     TTextBox frame;
-    PlaceGlyphTexts(Ctx, texts.Texts, P.Centre, P.Style, GlyphPlace(P, k, C, i, shift, lift), at.data(),
-                    Ctx.GlyphPos[k][i], Ctx.GlyphSize[k][i], Ctx.LabelSide[k][i], Ctx.LabelBelow[k][i],
-                    P.AutoSide, frame);
+    PlaceGlyphTexts(Ctx, texts.Texts, P.Centre, P.Style, GlyphPlace(P, k, C, i, shift, lift),
+                    at.data(), Ctx.GlyphPos[k][i], Ctx.GlyphSize[k][i], Ctx.LabelSide[k][i],
+                    Ctx.LabelBelow[k][i], P.AutoSide, frame);
     WriteGlyphTexts(Ctx, texts.Texts, at.data(), P.ShowBoxes, frame);
 }
 
@@ -304,7 +318,8 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
         TGlyphSize box;
         std::uint8_t side = Ctx.LabelSide[k][i], below = Ctx.LabelBelow[k][i];
         TTextBox frame;
-        PlaceGlyphTexts(Ctx, t, P.Centre, P.Style, place, at[i].data(), pos, box, side, below, P.AutoSide, frame);
+        PlaceGlyphTexts(Ctx, t, P.Centre, P.Style, place, at[i].data(), pos, box, side, below,
+                        P.AutoSide, frame);
         for (std::size_t j = 0; j < t.Texts.size(); ++j) {
             const TGlyphText& text = t.Texts[j];
             if (text.Width <= 0) continue;  // separators and empty texts draw nothing
@@ -350,13 +365,16 @@ void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::i
     const std::int32_t planetR = k == 1 ? st.Radix_R_PLanets : st.Trans_R_PLanets;
     double W = 0.0;
     if (planetR != 0) {
-        const Extended factor = 27.0L / 34.0L * GlyphArcFactor * 180.0L / std::numbers::pi_v<Extended>;
-        const Extended w = gsize * factor * st.Scale_For_Planets_Size / radius * st.RMax / planetR / 100;
+        const Extended factor =
+            27.0L / 34.0L * GlyphArcFactor * 180.0L / std::numbers::pi_v<Extended>;
+        const Extended w =
+            gsize * factor * st.Scale_For_Planets_Size / radius * st.RMax / planetR / 100;
         W = std::isfinite(static_cast<double>(w)) && std::fabs(static_cast<double>(w)) <= 1e7
                 ? static_cast<double>(w)
                 : 0.0;
     }
-    const double S = static_cast<double>(gsize * (st.Scale_For_Planets_Size * static_cast<Extended>(LevelStepFactor) / 100));
+    const double S = static_cast<double>(
+        gsize * (st.Scale_For_Planets_Size * static_cast<Extended>(LevelStepFactor) / 100));
 
     TBodyValues disp{}, shift{}, lift{};
     const TBodySet cusps = CuspSet();
@@ -386,13 +404,14 @@ void DrawHouseNumbers(const ObjectPass& P) {
         DrawEllipseOutline(Ctx, P.Centre.CX, P.Centre.CY, RoundInt(r),
                            RoundInt(r * Ctx.AspectX / Ctx.AspectY));
     }
-    const std::int32_t R = static_cast<std::int32_t>(
-        (static_cast<std::int64_t>(st.House_Coil_R1) + st.R1) / 2);
+    const std::int32_t R =
+        static_cast<std::int32_t>((static_cast<std::int64_t>(st.House_Coil_R1) + st.R1) / 2);
     for (int h = 1; h <= 12; ++h) {
         const int next = h == 12 ? 1 : h + 1;
         const TGlyphRec& g = ObjectGlyphs[CuspBody(h)];
         const TGlyphLook glyph{g.CharCode, g.FontName, Ctx.LabelSize, g.Color, g.Style};
-        const double lon = WarpLongitude(Ctx, MidPoint(values[CuspBody(h)], values[CuspBody(next)]));
+        const double lon =
+            WarpLongitude(Ctx, MidPoint(values[CuspBody(h)], values[CuspBody(next)]));
         TPoint pos;
         TGlyphSize box;
         std::uint8_t side = 0, below = 0;
@@ -409,13 +428,14 @@ void DrawObjects(TDrawContext& Ctx, bool FirstOn, const TChartObjects& ChartA, b
                  bool AutoSide) {
     if (Centre.Radius == 0) return;
     const std::int32_t gsize = GlyphPixelSize(Ctx, ObjectGlyphs[0].Size, Centre.Radius);
-    Ctx.LabelSize = TruncInt(static_cast<Extended>(gsize) * Style.Scale_For_Planets_Size *
-                             static_cast<Extended>(LabelSizeFactor) * Ctx.AspectX / Ctx.AspectY / 100);
+    Ctx.LabelSize =
+        TruncInt(static_cast<Extended>(gsize) * Style.Scale_For_Planets_Size *
+                 static_cast<Extended>(LabelSizeFactor) * Ctx.AspectX / Ctx.AspectY / 100);
     for (int k = 1; k <= 2; ++k) Ctx.GlyphPos[k].fill(TPoint{});
     Ctx.Canvas->backgroundMode = bkTransparent;
 
-    const ObjectPass pass{Ctx, Centre, Style, Rotation, GlyphIndexTable, ShowBoxes, AutoSide,
-                          SecondOn, ChartA};
+    const ObjectPass pass{Ctx,       Centre,   Style,    Rotation, GlyphIndexTable,
+                          ShowBoxes, AutoSide, SecondOn, ChartA};
     if (FirstOn) DrawChartObjects(pass, 1, ChartA, gsize);
     if (SecondOn) DrawChartObjects(pass, 2, ChartB, gsize);
 

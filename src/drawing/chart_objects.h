@@ -23,9 +23,9 @@ using TGlyphIndexTable = std::array<std::int16_t, BodyCount>;
 
 // One chart's data as the object drawing reads it.
 struct TChartObjects {
-    const TBodyValues& Values;       // display values (NoValue where none)
-    const TMainBodyValues& Speeds;   // daily speeds of bodies 0..9 (NoValue where none)
-    const TBodyFlags& Flags;         // not 0: shown
+    const TBodyValues& Values;      // display values (NoValue where none)
+    const TMainBodyValues& Speeds;  // daily speeds of bodies 0..9 (NoValue where none)
+    const TBodyFlags& Flags;        // not 0: shown
 };
 
 void DrawObjects(TDrawContext& Ctx, bool FirstOn, const TChartObjects& ChartA, bool SecondOn,

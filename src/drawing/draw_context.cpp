@@ -26,7 +26,8 @@ enum class ObjectClass { Planet, AngularCusp, OtherCusp, Point };
 
 ObjectClass ClassOf(int body) {
     if (body <= bdPluto) return ObjectClass::Planet;
-    if (body == bdAscendant || body == bdIC || body == bdDescendant || body == bdMC) return ObjectClass::AngularCusp;
+    if (body == bdAscendant || body == bdIC || body == bdDescendant || body == bdMC)
+        return ObjectClass::AngularCusp;
     if (IsCuspBody(body)) return ObjectClass::OtherCusp;
     return ObjectClass::Point;
 }
@@ -39,21 +40,42 @@ ObjectRadii RadiiFor(ObjectClass cls, const TChartStyle& s) {
     const bool layout1 = s.Style == 1;
     switch (cls) {
         case ObjectClass::Planet:
-            return {s.Radix_R_PLanets, s.Radix_RM1_Planets, s.Radix_RM2_Planets, s.Trans_R_PLanets,
-                    s.Trans_RM1_Planets, s.Trans_RM2_Planets, s.R1, s.R5};
+            return {s.Radix_R_PLanets,
+                    s.Radix_RM1_Planets,
+                    s.Radix_RM2_Planets,
+                    s.Trans_R_PLanets,
+                    s.Trans_RM1_Planets,
+                    s.Trans_RM2_Planets,
+                    s.R1,
+                    s.R5};
         case ObjectClass::AngularCusp:
-            return {s.Radix_R_Coord_Cuspids, layout1 ? s.R1 : s.Radix_RM1_Coord_Cuspids,
-                    s.Radix_RM2_Coord_Cuspids, s.Trans_R_Coord_Cuspids, s.Trans_RM1_Coord_Cuspids,
-                    s.Trans_RM2_Coord_Cuspids, -1, -1};
+            return {s.Radix_R_Coord_Cuspids,
+                    layout1 ? s.R1 : s.Radix_RM1_Coord_Cuspids,
+                    s.Radix_RM2_Coord_Cuspids,
+                    s.Trans_R_Coord_Cuspids,
+                    s.Trans_RM1_Coord_Cuspids,
+                    s.Trans_RM2_Coord_Cuspids,
+                    -1,
+                    -1};
         case ObjectClass::OtherCusp:
-            return {s.Radix_R_Other_Cuspids, layout1 ? s.R1 : s.Radix_RM1_Other_Cuspids,
-                    layout1 ? s.R4 : s.Radix_RM2_Other_Cuspids, s.Trans_R_Other_Cuspids,
-                    s.Trans_RM1_Other_Cuspids, s.Trans_RM2_Other_Cuspids, -1, -1};
-        case ObjectClass::Point:
-            break;
+            return {s.Radix_R_Other_Cuspids,
+                    layout1 ? s.R1 : s.Radix_RM1_Other_Cuspids,
+                    layout1 ? s.R4 : s.Radix_RM2_Other_Cuspids,
+                    s.Trans_R_Other_Cuspids,
+                    s.Trans_RM1_Other_Cuspids,
+                    s.Trans_RM2_Other_Cuspids,
+                    -1,
+                    -1};
+        case ObjectClass::Point: break;
     }
-    return {s.Radix_R_Points, s.Radix_RM1_Points, s.Radix_RM2_Points, s.Trans_R_Points,
-            s.Trans_RM1_Points, s.Trans_RM2_Points, s.R1, s.R5};
+    return {s.Radix_R_Points,
+            s.Radix_RM1_Points,
+            s.Radix_RM2_Points,
+            s.Trans_R_Points,
+            s.Trans_RM1_Points,
+            s.Trans_RM2_Points,
+            s.R1,
+            s.R5};
 }
 
 void StoreObjectRadii(TDrawContext& Ctx, int body, const ObjectRadii& r) {
@@ -103,8 +125,8 @@ TPoint WheelPointAtAngle(const TDrawContext& Ctx, const TCentre& Centre, const T
         if (RoundClearOfHalves(x, p.X) && RoundClearOfHalves(y, p.Y)) return p;
     }
     const long double x = Centre.CX + std::cos(rad) * r;
-    const long double y =
-        Centre.CY - CheckedDiv(std::sin(rad) * r * Ctx.AspectX, static_cast<long double>(Ctx.AspectY));
+    const long double y = Centre.CY - CheckedDiv(std::sin(rad) * r * Ctx.AspectX,
+                                                 static_cast<long double>(Ctx.AspectY));
     return {RoundInt(x), RoundInt(y)};
 }
 
@@ -147,7 +169,8 @@ void SetPen(TDrawContext& Ctx, TPenStyle Style, std::int32_t Width, TColor Colou
     if (Ctx.NumColors != 2) canvas.pen.colour = Colour;
 }
 
-void DrawLine(TDrawContext& Ctx, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+void DrawLine(TDrawContext& Ctx, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
+              std::int32_t Y2) {
     Ctx.Canvas->MoveTo(X1, Y1);
     Ctx.Canvas->LineTo(X2, Y2);
 }

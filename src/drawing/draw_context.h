@@ -71,7 +71,7 @@ struct TDrawContext {
     TObjectTable Trans_RM2{};
     TObjectTable ObjR1{};
     TObjectTable ObjR5{};
-    OffsetArray<double, 1, 12> WarpCusps{};  // NoValue in [1]: no warp
+    OffsetArray<double, 1, 12> WarpCusps{};                // NoValue in [1]: no warp
     OffsetArray<std::array<TPoint, 40>, 1, 2> GlyphPos{};  // [chart 1..2][object]
     OffsetArray<std::array<TGlyphSize, 40>, 1, 2> GlyphSize{};
     OffsetArray<std::array<std::uint8_t, 40>, 1, 2> LabelSide{};
@@ -139,7 +139,8 @@ void InitDeviceCaps(TDrawContext& Ctx);
 void SetPen(TDrawContext& Ctx, TPenStyle Style, std::int32_t Width, TColor Colour);
 
 // A line with the current pen; the end point itself is not set.
-void DrawLine(TDrawContext& Ctx, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);
+void DrawLine(TDrawContext& Ctx, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
+              std::int32_t Y2);
 
 void DrawLineWithPen(TDrawContext& Ctx, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
                      std::int32_t Y2, TPenStyle Style, std::int32_t Width, TColor Colour);

@@ -39,10 +39,14 @@ Placement PlaceGlyph(LevelEdges& g, double p, double Gap, double Step) {
     };
     bool level2OfFirstTable = false;
     if (q < 25) {
-        if (p > g.E[0]) place(0, 0.0, 0, p + Gap);
-        else if (p + Gap > g.E[0]) place(0, Gap, 0, g.E[0] + 1.5 * Gap);
-        else if (p > g.E[1]) place(1, 0.0, 1, p + Gap);
-        else if (p + Gap > g.E[1]) place(1, Gap, 1, g.E[1] + 1.5 * Gap);
+        if (p > g.E[0])
+            place(0, 0.0, 0, p + Gap);
+        else if (p + Gap > g.E[0])
+            place(0, Gap, 0, g.E[0] + 1.5 * Gap);
+        else if (p > g.E[1])
+            place(1, 0.0, 1, p + Gap);
+        else if (p + Gap > g.E[1])
+            place(1, Gap, 1, g.E[1] + 1.5 * Gap);
         else if (p > g.E[2]) {
             place(2, 0.0, 2, p + Gap);
             level2OfFirstTable = true;
@@ -51,11 +55,16 @@ Placement PlaceGlyph(LevelEdges& g, double p, double Gap, double Step) {
             level2OfFirstTable = true;
         }
     } else {  // the last five degrees of a sign
-        if (p > g.E[0]) place(0, 0.0, 0, p + Gap);
-        else if (p > g.E[1]) place(1, 0.0, 1, p + Gap);
-        else if (p + Gap > g.E[0]) place(0, Gap, 0, g.E[0] + 2 * Gap);
-        else if (p + Gap > g.E[1]) place(1, Gap, 1, g.E[1] + 2 * Gap);
-        else place(2, 0.0, -1, 0.0);  // lifted two levels, no edge moves
+        if (p > g.E[0])
+            place(0, 0.0, 0, p + Gap);
+        else if (p > g.E[1])
+            place(1, 0.0, 1, p + Gap);
+        else if (p + Gap > g.E[0])
+            place(0, Gap, 0, g.E[0] + 2 * Gap);
+        else if (p + Gap > g.E[1])
+            place(1, Gap, 1, g.E[1] + 2 * Gap);
+        else
+            place(2, 0.0, -1, 0.0);  // lifted two levels, no edge moves
     }
     g.C2 = level2OfFirstTable ? g.C2 + 1 : 0;
     return r;
@@ -174,11 +183,13 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
         movers[static_cast<std::size_t>(moverCount++)] = i;
     }
     auto isClose = [&](int m, int n) {
-        return std::fabs(shown[static_cast<std::size_t>(m)] - shown[static_cast<std::size_t>(n)]) < 1.0 * Gap;
+        return std::fabs(shown[static_cast<std::size_t>(m)] - shown[static_cast<std::size_t>(n)]) <
+               1.0 * Gap;
     };
     for (int m = 0; m < moverCount; ++m)
         for (int n = 0; n < moverCount; ++n)
-            if (n != m && isClose(m, n)) close[static_cast<std::size_t>(m)] |= std::uint64_t{1} << n;
+            if (n != m && isClose(m, n))
+                close[static_cast<std::size_t>(m)] |= std::uint64_t{1} << n;
     auto move = [&](int i, double by) {
         Shift[i] += by;
         if (Flags[i] != 0) outOfSign[i] = SignOf(shownAt(i)) != ownSign[i];
@@ -217,7 +228,8 @@ void RelaxGlyphs(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySe
                     move(k, AwaySign(sf, sk) * d);
                     move(f, AwaySign(sk, sf) * d);
                 } else {
-                    // The one of the three between the other two stays; the others move away from it.
+                    // The one of the three between the other two stays; the others move away from
+                    // it.
                     const int s = movers[static_cast<std::size_t>(std::countr_zero(near))];
                     const double sk = shownAt(k), sf = shownAt(f), ss = shownAt(s);
                     if (InArc(sf, sk, ss)) {

@@ -70,8 +70,12 @@ std::int32_t DeepestOverlapWithin(const TTextBox& Bound, const TTextBoxes& A, co
 
 std::pair<int, int>& TTextMetrics::Entry(const platform::FontState& Font, std::string_view Text) {
     key_.clear();
-    const int numbers[] = {Font.height, static_cast<int>(Font.style), static_cast<int>(Font.colour), Font.width,
-                           Font.escapement, Font.weight};
+    const int numbers[] = {Font.height,
+                           static_cast<int>(Font.style),
+                           static_cast<int>(Font.colour),
+                           Font.width,
+                           Font.escapement,
+                           Font.weight};
     key_.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     key_.append(Font.name);
     key_.push_back('\0');
@@ -125,8 +129,9 @@ int TMeasuringCanvas::TextHeight(std::string_view Text) {
     return real_.TextHeight(Text);
 }
 
-void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, const TTextBoxes& Fixed,
-                   const TMeasureTexts& Measure, TBodyValues& Shift, const TTextReach& Reach) {
+void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects,
+                   const TTextBoxes& Fixed, const TMeasureTexts& Measure, TBodyValues& Shift,
+                   const TTextReach& Reach) {
     const std::size_t n = Objects.size();
     if (n == 0) return;
 
@@ -175,7 +180,8 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
                     if (Reach) {
                         depth = DeepestOverlapWithin(bound, boxes[p], Fixed);
                         for (std::size_t q = lo; q < p; ++q)
-                            depth = std::max(depth, DeepestOverlapWithin(bound, boxes[p], boxes[q]));
+                            depth =
+                                std::max(depth, DeepestOverlapWithin(bound, boxes[p], boxes[q]));
                     } else {
                         bool clear = !AnyOverlapWithin(bound, boxes[p], Fixed);
                         for (std::size_t q = lo; clear && q < p; ++q)
@@ -187,7 +193,9 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
                 const double from = a;
                 a += kStep;
                 if (Reach)
-                    while (a - start < kMaxAdvance && Reach(order[p], from - t[p], a - t[p]) < depth) a += kStep;
+                    while (a - start < kMaxAdvance &&
+                           Reach(order[p], from - t[p], a - t[p]) < depth)
+                        a += kStep;
             }
             sum += a;
         }
@@ -209,7 +217,9 @@ void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, con
             if (boxes[p].empty()) continue;
             if (AnyOverlapWithin(bound[p], boxes[p], Fixed)) dirty[run[p]] = true;
             for (std::size_t q = p + 1; q < n; ++q) {
-                if (boxes[q].empty() || !BoxesOverlap(bound[p], bound[q]) || !AnyOverlap(boxes[p], boxes[q])) continue;
+                if (boxes[q].empty() || !BoxesOverlap(bound[p], bound[q]) ||
+                    !AnyOverlap(boxes[p], boxes[q]))
+                    continue;
                 const std::size_t lo = run[p];
                 std::size_t hi = q;
                 while (hi + 1 < n && run[hi + 1] == run[q]) ++hi;

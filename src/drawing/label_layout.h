@@ -33,7 +33,8 @@ public:
 
 private:
     std::string key_;
-    std::unordered_map<std::string, std::pair<int, int>> widths_;  // width, height; -1 not yet measured
+    std::unordered_map<std::string, std::pair<int, int>>
+        widths_;  // width, height; -1 not yet measured
     std::pair<int, int>& Entry(const platform::FontState& Font, std::string_view Text);
 };
 
@@ -87,7 +88,8 @@ using TTextReach = std::function<double(int I, double From, double To)>;
 // objects of such runs. With Reach, the places where an object's texts cannot
 // yet have got clear of an overlap are passed over without measuring: the
 // result is the same.
-void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects, const TTextBoxes& Fixed,
-                   const TMeasureTexts& Measure, TBodyValues& Shift, const TTextReach& Reach = {});
+void SeparateTexts(const TBodyValues& Disp, const std::vector<int>& Objects,
+                   const TTextBoxes& Fixed, const TMeasureTexts& Measure, TBodyValues& Shift,
+                   const TTextReach& Reach = {});
 
 }  // namespace natal

@@ -35,7 +35,8 @@ void Line(TCanvas& Canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, st
 // Trunc(v * F) when it fits a whole number, else nothing.
 bool TruncScaled(long double v, long double F, long double& out) {
     const long double x = v * F;
-    if (!std::isfinite(static_cast<double>(x)) || std::fabs(static_cast<double>(x)) > kIntegerLimit) {
+    if (!std::isfinite(static_cast<double>(x)) ||
+        std::fabs(static_cast<double>(x)) > kIntegerLimit) {
         return false;
     }
     out = std::trunc(x);
@@ -96,8 +97,10 @@ void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, do
 
     long double lo = 0, hi = 0;
     if (!TruncScaled(MinV, F, lo) || !TruncScaled(MaxV, F, hi)) return;
-    if (hi - lo == 0) F = F * 5;
-    else if (hi - lo <= 2) F = F * 2;
+    if (hi - lo == 0)
+        F = F * 5;
+    else if (hi - lo <= 2)
+        F = F * 2;
     if (!TruncScaled(MinV, F, lo) || !TruncScaled(MaxV, F, hi)) return;
     if (hi - lo > kMaxLabelSpan) return;
     const std::int64_t Lo = static_cast<std::int64_t>(lo), Hi = static_cast<std::int64_t>(hi);
@@ -135,7 +138,8 @@ void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, do
         }
         long double lo2 = 0, hi2 = 0;
         if (TruncScaled(MinV, F2, lo2) && TruncScaled(MaxV, F2, hi2) && hi2 - lo2 < 39) {
-            for (auto v = static_cast<std::int64_t>(lo2); v <= static_cast<std::int64_t>(hi2); ++v) {
+            for (auto v = static_cast<std::int64_t>(lo2); v <= static_cast<std::int64_t>(hi2);
+                 ++v) {
                 const long double t = v / F2;
                 if (!(MinV <= t && t < MaxV)) continue;
                 const std::int32_t x = ScaleInt(Rect.Left, Rect.Right, MinV, MaxV, t);

@@ -66,7 +66,8 @@ void DrawGlyphPolar(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& C
     const std::int32_t w = canvas.TextWidth(ch), h = canvas.TextHeight(ch);
     const std::int32_t x = p.X - w / 2, y = p.Y - h / 2;
     GlyphTextOut(canvas, x, y, ch);
-    if (Ctx.RingGlyphCount >= 0 && Ctx.RingGlyphCount < static_cast<std::int32_t>(Ctx.RingGlyphBoxes.size())) {
+    if (Ctx.RingGlyphCount >= 0 &&
+        Ctx.RingGlyphCount < static_cast<std::int32_t>(Ctx.RingGlyphBoxes.size())) {
         Ctx.RingGlyphBoxes[static_cast<std::size_t>(Ctx.RingGlyphCount++)] = {x, y, x + w, y + h};
     }
 }
@@ -104,7 +105,8 @@ TGlyphTexts MeasureObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const
             const std::int32_t parts = WordCountShort(Label, separators);
             const std::int32_t savedHeight = canvas.font.height;
             if (parts > 1) canvas.font.height = std::abs(canvas.font.height);
-            for (std::int32_t k = 1; k <= parts; ++k) AddText(texts, canvas, ExtractWordShort(k, Label, separators));
+            for (std::int32_t k = 1; k <= parts; ++k)
+                AddText(texts, canvas, ExtractWordShort(k, Label, separators));
             canvas.font.height = savedHeight;
             texts.LabelParts = std::max<std::int32_t>(parts, 0);
         }
@@ -205,7 +207,8 @@ void PlaceRadialTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const T
             const std::int32_t hh = RoundInt(Texts.Texts[j].Height * 0.5L);
             std::int32_t dx = 0, dy = 0;
             clear = RoundClearOfHalves(cosFast * ((Box.Width + tw) * 0.5), dx) &&
-                    RoundClearOfHalves(sinFast * ((Box.Height + hh) * 0.5 * Ctx.AspectX / Ctx.AspectY), dy);
+                    RoundClearOfHalves(
+                        sinFast * ((Box.Height + hh) * 0.5 * Ctx.AspectX / Ctx.AspectY), dy);
             px -= dx;
             py += dy;
             At[j] = {px - tw / 2, py - hh / 2};
@@ -232,8 +235,11 @@ void PlaceGlyphTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const TC
                      const TChartStyle& Style, const TWheelPlace& Place, TPoint* At, TPoint& Pos,
                      TGlyphSize& Box, std::uint8_t& Side, std::uint8_t& Below, bool AutoSide,
                      TTextBox& Frame) {
-    if (Texts.Radial) PlaceRadialTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Frame);
-    else PlaceStandardTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Side, Below, AutoSide, Frame);
+    if (Texts.Radial)
+        PlaceRadialTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Frame);
+    else
+        PlaceStandardTexts(Ctx, Texts, Centre, Style, Place, At, Pos, Box, Side, Below, AutoSide,
+                           Frame);
 }
 
 namespace {
@@ -299,7 +305,8 @@ void DrawObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCentre& 
     const TGlyphTexts texts = MeasureObjectGlyph(Ctx, Glyph, Label, RetroMark);
     std::vector<TPoint> at(texts.Texts.size());
     TTextBox frame;
-    PlaceGlyphTexts(Ctx, texts, Centre, Style, Place, at.data(), Pos, Box, Side, Below, AutoSide, frame);
+    PlaceGlyphTexts(Ctx, texts, Centre, Style, Place, at.data(), Pos, Box, Side, Below, AutoSide,
+                    frame);
     WriteGlyphTexts(Ctx, texts, at.data(), ShowBox, frame);
 }
 
@@ -326,8 +333,9 @@ ShortString Number(std::int32_t n) { return IntToShortStr(n); }
 
 }  // namespace
 
-TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TChartStyle& Style,
-                                     const ShortString& RetroMark, double Value) {
+TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph,
+                                     const TChartStyle& Style, const ShortString& RetroMark,
+                                     double Value) {
     TCanvas& canvas = CanvasOf(Ctx);
     const platform::FontState saved = canvas.font;
     TGlyphTexts texts;
@@ -345,10 +353,13 @@ TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph,
         SetTextFont(Ctx, FontName, FontStyle, Colour, Size);
         AddText(texts, canvas, Text);
     };
-    auto number = [&](const ShortString& text) { part(kArial, RadialNumberStyle, LS, LabelColor, text); };
+    auto number = [&](const ShortString& text) {
+        part(kArial, RadialNumberStyle, LS, LabelColor, text);
+    };
     auto sign = [&]() {
         const TGlyphRec& g = SignGlyphs[z.Sign];
-        part(g.FontName.c_str(), 0, RoundInt(LS * 1.2L), g.Color, GlyphText(SignGlyphChars[z.Sign]));
+        part(g.FontName.c_str(), 0, RoundInt(LS * 1.2L), g.Color,
+             GlyphText(SignGlyphChars[z.Sign]));
     };
     switch (Style.Position_Pointer_Format) {
         case 1: number(Number(z.D + 1)); break;
@@ -388,7 +399,8 @@ void DrawObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TCe
     std::vector<TPoint> at(texts.Texts.size());
     TTextBox frame;
     std::uint8_t side = 0, below = 0;
-    PlaceGlyphTexts(Ctx, texts, Centre, Style, Place, at.data(), Pos, Box, side, below, false, frame);
+    PlaceGlyphTexts(Ctx, texts, Centre, Style, Place, at.data(), Pos, Box, side, below, false,
+                    frame);
     WriteGlyphTexts(Ctx, texts, at.data(), ShowBox, frame);
 }
 
@@ -399,14 +411,19 @@ void FormatPosGlyph(std::uint8_t Kind, ShortString& Text, double Value) {
     const ShortString glyph = GlyphText(SignGlyphChars[SignOf(v)]);
     const ShortString sep(1, LabelSeparator);
     switch (Kind) {
-        case 0: case 1: case 2: case 3: {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
             ShortString degrees;
             FormatDeg(Kind, degrees, NormMod(30, v));
             Text = CutTo(degrees + " " + glyph);
             break;
         }
         case 4: Text = Number(z.D + 1) + glyph; break;
-        case 5: Text = Number(z.RoundedD) + glyph + sep + PadLeft(Number(z.RoundedM), '0', 2); break;
+        case 5:
+            Text = Number(z.RoundedD) + glyph + sep + PadLeft(Number(z.RoundedM), '0', 2);
+            break;
         case 6:
             Text = Number(z.RoundedD) + kDegreeSign + glyph + sep +
                    PadLeft(Number(z.RoundedM), '0', 2) + "'";

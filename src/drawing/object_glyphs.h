@@ -95,16 +95,17 @@ struct TGlyphTexts {
     bool HasRetroMark = false;
     std::int32_t GlyphFontHeight = 0;
     std::int32_t LabelSize = 0;
-    TGlyphSize SunBox;               // the box of a glyph without character
-    platform::FontState FinalFont;   // the canvas font the drawing leaves
+    TGlyphSize SunBox;              // the box of a glyph without character
+    platform::FontState FinalFont;  // the canvas font the drawing leaves
 };
 
 // The texts of DrawObjectGlyph and of DrawObjectGlyphRadial, measured on
 // Ctx's canvas, whose font is left as it was.
 TGlyphTexts MeasureObjectGlyph(TDrawContext& Ctx, const TGlyphLook& Glyph, const ShortString& Label,
                                const ShortString& RetroMark);
-TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph, const TChartStyle& Style,
-                                     const ShortString& RetroMark, double Value);
+TGlyphTexts MeasureObjectGlyphRadial(TDrawContext& Ctx, const TGlyphLook& Glyph,
+                                     const TChartStyle& Style, const ShortString& RetroMark,
+                                     double Value);
 
 // Where the texts go with the glyph at Place: At[j] receives the top-left
 // corner of Texts.Texts[j]; Pos, Box, Side and Below as the drawing sets them,

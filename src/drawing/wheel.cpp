@@ -103,14 +103,15 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TWhe
     std::int32_t CY = (Rect.Bottom - Rect.Top) / 2;
     std::int32_t Radius = CX;
     if (static_cast<std::int64_t>(CX) * Ctx.AspectX / Ctx.AspectY > CY) {
-        Radius = static_cast<std::int32_t>(static_cast<std::int64_t>(CY) * Ctx.AspectY / Ctx.AspectX);
+        Radius =
+            static_cast<std::int32_t>(static_cast<std::int64_t>(CY) * Ctx.AspectY / Ctx.AspectX);
     }
     Ctx.CX = CX + Rect.Left;
     Ctx.CY = CY + Rect.Top;
     Ctx.Radius = Radius;
 
     double rotation = FlagsA[bdAscendant] != 0 && AscLeft ? WarpLongitude(Ctx, ValuesA[bdAscendant])
-                                                 : WarpLongitude(Ctx, 0);
+                                                          : WarpLongitude(Ctx, 0);
     if (DirIndex == 0) rotation = 180 - rotation;  // a mirrored wheel
     Ctx.Rotation = rotation;
 
@@ -132,10 +133,11 @@ void DrawWheel(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect, const TWhe
                        intercepted);
     }
     if (HasDrawPart(Options.Parts, dpObjects)) {
-        DrawObjects(Ctx, true, {ValuesA, Wheel.SpeedsA, FlagsA}, SecondOn, {ValuesB, Wheel.SpeedsB, Wheel.FlagsB},
-                    centre, st, rotation, Options.GlyphIndexTable, Options.ShowBoxes, Options.AutoSide);
-        DrawAspects(Ctx, ValuesA, ValuesB, Options.AspList, centre, st, rotation, Options.AspectOwner,
-                    AllAspectKinds(), Options.AspectMode);
+        DrawObjects(Ctx, true, {ValuesA, Wheel.SpeedsA, FlagsA}, SecondOn,
+                    {ValuesB, Wheel.SpeedsB, Wheel.FlagsB}, centre, st, rotation,
+                    Options.GlyphIndexTable, Options.ShowBoxes, Options.AutoSide);
+        DrawAspects(Ctx, ValuesA, ValuesB, Options.AspList, centre, st, rotation,
+                    Options.AspectOwner, AllAspectKinds(), Options.AspectMode);
     }
 }
 

@@ -23,13 +23,13 @@ namespace natal {
 struct TDrawOptions {
     TAsp_List* AspList;                       // the aspects drawn as lines; null: none
     const TGlyphIndexTable& GlyphIndexTable;  // the glyph record of each body
-    bool Colours;                             // the coloured bands (also needs the setting ZodiacColours)
-    TColor BackColor;                         // the colour the picture was filled with
-    TDrawParts Parts;                         // DrawPartBit(dpRings) | DrawPartBit(dpObjects), or fewer
-    bool ShowBoxes;                           // a frame around each glyph's box
-    bool AutoSide;                            // each label's side follows its glyph's place
-    const TAspectOwner* AspectOwner;          // the owner whose kind-1 and kind-2 aspects are drawn
-    std::uint8_t AspectMode;                  // the pairing of the aspects' ends (see DrawAspects)
+    bool Colours;                     // the coloured bands (also needs the setting ZodiacColours)
+    TColor BackColor;                 // the colour the picture was filled with
+    TDrawParts Parts;                 // DrawPartBit(dpRings) | DrawPartBit(dpObjects), or fewer
+    bool ShowBoxes;                   // a frame around each glyph's box
+    bool AutoSide;                    // each label's side follows its glyph's place
+    const TAspectOwner* AspectOwner;  // the owner whose kind-1 and kind-2 aspects are drawn
+    std::uint8_t AspectMode;          // the pairing of the aspects' ends (see DrawAspects)
 };
 
 // The chart (A) and the optional second chart (B) of DrawChart, in the

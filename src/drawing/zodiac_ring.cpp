@@ -30,7 +30,9 @@ std::int32_t PenWidth(const TRingFrame& F, std::int32_t w) {
     return PenPixelWidth(F.Ctx, w, F.Style.RMax, F.Centre.Radius);
 }
 
-TColor ZodiacColour(int signOrHouse) { return ChartPalette.ZodiacColor(((signOrHouse - 1) % 4) + 1); }
+TColor ZodiacColour(int signOrHouse) {
+    return ChartPalette.ZodiacColor(((signOrHouse - 1) % 4) + 1);
+}
 
 }  // namespace
 
@@ -109,7 +111,8 @@ void DrawFills(const TRingFrame& F, bool HasCusps, const TBodyValues& Values,
         for (int h = 1; h <= 12; ++h) {
             const int next = h == 12 ? 1 : h + 1;
             canvas.brush.colour = BlendColor(clWhite, ZodiacColour(h), 0, 1, HouseRingShade);
-            DrawSector(F, st.House_Coil_R1, warp(Values[CuspBody(h)]), warp(Values[CuspBody(next)]));
+            DrawSector(F, st.House_Coil_R1, warp(Values[CuspBody(h)]),
+                       warp(Values[CuspBody(next)]));
         }
         canvas.brush.colour = F.Ctx.BackColor;
         DrawFilledCircle(F, st.R1);

@@ -15,7 +15,7 @@ namespace natal {
 // The Sun's geometric position as SunPosition gave it (degrees, AU), mean
 // ecliptic and equinox of date.
 struct TSunSeries {
-  double L = 0, B = 0, R = 0;
+    double L = 0, B = 0, R = 0;
 };
 
 // Process-wide values written by every CalcSun: the Sun of the geocentric
@@ -46,8 +46,8 @@ void CalcSun(double T, double& HelioLat, double& GeoLon, double& GeoLat, double&
 
 // The Moon: ecliptic longitude [0, 360) and latitude, distance (AU), the mean
 // apogee (Black Moon) [0, 360), RA [0, 360) and declination.
-void CalcMoon(double T, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
-              double& RA, double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
+void CalcMoon(double T, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon, double& RA,
+              double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 
 // A planet, Body 2 (Mercury) to 9 (Pluto): heliocentric longitude [0, 360),
 // latitude and distance (geometric, mean equinox of date), apparent geocentric
@@ -64,8 +64,8 @@ void EquToEcl(double Alpha, double Delta, double t, double& Lambda, double& Beta
 
 // The same three operations for an ephemeris time t already formed
 // (CalcSun(T) is CalcSunAt(AddDeltaT(T))).
-void CalcSunAt(double t, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist,
-               double& RA, double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
+void CalcSunAt(double t, double& HelioLat, double& GeoLon, double& GeoLat, double& Dist, double& RA,
+               double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 void CalcMoonAt(double t, double& GeoLon, double& GeoLat, double& Dist, double& BlackMoon,
                 double& RA, double& Decl, TEclipticLatitude Latitude = TEclipticLatitude::Wanted);
 void CalcPlanetAt(int Body, double t, double& HelioLon, double& HelioLat, double& HelioDist,

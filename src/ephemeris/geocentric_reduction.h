@@ -8,15 +8,23 @@ namespace natal {
 
 // Body codes of the reduction.
 enum TReductionBody : int {
-  rbSun = 0, rbMercury = 1, rbVenus = 2, rbEarth = 3, rbMars = 4,
-  rbJupiter = 5, rbSaturn = 6, rbUranus = 7, rbNeptune = 8, rbPluto = 9,
+    rbSun = 0,
+    rbMercury = 1,
+    rbVenus = 2,
+    rbEarth = 3,
+    rbMars = 4,
+    rbJupiter = 5,
+    rbSaturn = 6,
+    rbUranus = 7,
+    rbNeptune = 8,
+    rbPluto = 9,
 };
 
 // Reduction modes.
 enum TReductionMode : int {
-  rmGeometric = 0,          // no correction
-  rmLightTime = 1,          // corrected for light time
-  rmLightTimeAberration = 2 // light time and aberration: the apparent direction
+    rmGeometric = 0,           // no correction
+    rmLightTime = 1,           // corrected for light time
+    rmLightTimeAberration = 2  // light time and aberration: the apparent direction
 };
 
 // The planet's heliocentric vector (Helio) and its geocentric vector (Geo),

@@ -11,26 +11,26 @@ namespace natal {
 
 template <typename Key, typename Value>
 class TLastValue {
-  // A thread_local with a destructor would register it with the C runtime,
-  // which then calls into the library after it has been unloaded.
-  static_assert(std::is_trivially_destructible_v<Key> && std::is_trivially_destructible_v<Value>,
-                "kept per thread in a library that is unloaded: no destructor");
+    // A thread_local with a destructor would register it with the C runtime,
+    // which then calls into the library after it has been unloaded.
+    static_assert(std::is_trivially_destructible_v<Key> && std::is_trivially_destructible_v<Value>,
+                  "kept per thread in a library that is unloaded: no destructor");
 
- public:
-  template <typename Compute>
-  const Value& Get(const Key& key, Compute compute) {
-    if (!valid_ || !(key == key_)) {
-      value_ = compute();
-      key_ = key;
-      valid_ = true;
+public:
+    template <typename Compute>
+    const Value& Get(const Key& key, Compute compute) {
+        if (!valid_ || !(key == key_)) {
+            value_ = compute();
+            key_ = key;
+            valid_ = true;
+        }
+        return value_;
     }
-    return value_;
-  }
 
- private:
-  Key key_{};
-  Value value_{};
-  bool valid_ = false;
+private:
+    Key key_{};
+    Value value_{};
+    bool valid_ = false;
 };
 
 }  // namespace natal

@@ -13,12 +13,13 @@ inline constexpr std::uint8_t ElementsNeptune = 7;
 
 // One element as c0 + c1 T + c2 T² + c3 T³ (degrees for the angles).
 struct TElementPolynomial {
-  double c0, c1, c2, c3;
+    double c0, c1, c2, c3;
 };
 
 struct TMeanElements {
-  TElementPolynomial L, e, i, Node, M;  // mean longitude, eccentricity, inclination, node, mean anomaly
-  double a;                              // semi-major axis, AU
+    TElementPolynomial L, e, i, Node,
+        M;     // mean longitude, eccentricity, inclination, node, mean anomaly
+    double a;  // semi-major axis, AU
 };
 
 // Uranus, then Neptune.
@@ -26,23 +27,23 @@ extern const std::array<TMeanElements, 2> MeanElementTable;
 
 // The working elements of one planet at the last T.
 struct TOrbitElements {
-  double L = 0, a = 0, e = 0, i = 0, Node = 0, M = 0;
+    double L = 0, a = 0, e = 0, i = 0, Node = 0, M = 0;
 };
 
 // The seven corrections of the last planet asked for.
 struct TElementCorrections {
-  double A = 0;       // mean longitude, degrees
-  double dM = 0;      // mean anomaly, degrees
-  double de = 0;      // eccentricity
-  double da = 0;      // semi-major axis, AU
-  double dLambda = 0; // heliocentric longitude, degrees
-  double dBeta = 0;   // heliocentric latitude, degrees
-  double dr = 0;      // radius, AU
+    double A = 0;        // mean longitude, degrees
+    double dM = 0;       // mean anomaly, degrees
+    double de = 0;       // eccentricity
+    double da = 0;       // semi-major axis, AU
+    double dLambda = 0;  // heliocentric longitude, degrees
+    double dBeta = 0;    // heliocentric latitude, degrees
+    double dr = 0;       // radius, AU
 };
 
 // The intermediate quantities of the last OuterPlanetByElements.
 struct TElementIntermediates {
-  double E = 0, Nu = 0, r = 0, u = 0, Lambda = 0, Beta = 0, x = 0, y = 0;
+    double E = 0, Nu = 0, r = 0, u = 0, Lambda = 0, Beta = 0, x = 0, y = 0;
 };
 
 // Process-wide working values (one set for the process; the chart

@@ -54,6 +54,7 @@ void ExtEphInit();
 void ExtEphDone();
 
 // The calendar date of T, always in the Gregorian calendar.
-void TToGregorian(double T, std::int32_t& Year, std::int32_t& Month, std::int32_t& Day, double& Hour);
+void TToGregorian(double T, std::int32_t& Year, std::int32_t& Month, std::int32_t& Day,
+                  double& Hour);
 
 }  // namespace natal

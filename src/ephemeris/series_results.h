@@ -9,8 +9,8 @@ namespace natal {
 // degrees from the own mean anomaly M (radians), the secular polynomial and
 // the longitude sum DL (arcseconds).
 inline double SeriesLongitude(long double c, double M, long double secularTimesT, long double DL) {
-  return static_cast<double>(
-      360 * SeriesFrac(c + static_cast<long double>(M) / SeriesTwoPi + (secularTimesT + DL) / 1296000));
+    return static_cast<double>(360 * SeriesFrac(c + static_cast<long double>(M) / SeriesTwoPi +
+                                                (secularTimesT + DL) / 1296000));
 }
 
 }  // namespace natal

@@ -7,12 +7,12 @@ namespace natal {
 // Cartesian form (X toward the equinox; Z toward the ecliptic pole, or toward
 // the celestial pole after the rotation to the equator).
 struct TVector {
-  double X = 0, Y = 0, Z = 0;
+    double X = 0, Y = 0, Z = 0;
 };
 
 // Polar form: distance R, latitude B and longitude L in degrees.
 struct TPolar {
-  double R = 0, B = 0, L = 0;
+    double R = 0, B = 0, L = 0;
 };
 
 // (R cos B cos L, R cos B sin L, R sin B).

@@ -76,8 +76,10 @@ std::uint8_t SignOf(double Lon) {
     // below, truncated, comes to the same for every Lon >= 0.
     if (Lon >= 0 && Lon < 360) {
         int whole = static_cast<int>(Lon * (1.0 / 30));
-        if (30.0 * whole > Lon) --whole;
-        else if (30.0 * (whole + 1) <= Lon) ++whole;
+        if (30.0 * whole > Lon)
+            --whole;
+        else if (30.0 * (whole + 1) <= Lon)
+            ++whole;
         return static_cast<std::uint8_t>(whole + 1);
     }
     std::int64_t sign = Trunc(Lon / 30.0L) + 1;
@@ -113,7 +115,8 @@ long double Interp(long double Y0, long double Y1, long double X0, long double X
     }
 }
 
-long double InterpAngle(long double Y1, long double Y2, long double X1, long double X2, long double X) {
+long double InterpAngle(long double Y1, long double Y2, long double X1, long double X2,
+                        long double X) {
     auto diff = [](long double a, long double b) {
         return static_cast<long double>(SignedDiff(static_cast<double>(a), static_cast<double>(b)));
     };

@@ -21,7 +21,8 @@ inline constexpr int AspectDefCount = 84;
 // An aspect's angle is in degrees below AngleCodesFrom; from there up it is
 // one of these codes, each tested its own way.
 inline constexpr double AngleCodesFrom = 500;
-inline constexpr double AngleAntiscion = 1000;        // mirrored across the solstice axis (0 Cancer / 0 Capricorn)
+inline constexpr double AngleAntiscion =
+    1000;  // mirrored across the solstice axis (0 Cancer / 0 Capricorn)
 inline constexpr double AngleContraAntiscion = 2000;  // mirrored across the equinox axis
 inline constexpr double AngleParallel = 3000;         // equal declinations
 inline constexpr double AngleContraParallel = 4000;   // declinations equal and opposite

@@ -23,7 +23,8 @@ constexpr std::size_t BodyPairTextMax = 65;
 
 // Cusps, Arabic parts, East Point and Vertex: named after the body they meet.
 bool IsChartPoint(int Body) {
-    return IsCuspBody(Body) || Body == bdPartOfFortune || Body == bdPartOfSaturn || Body == bdEastPoint || Body == bdVertex;
+    return IsCuspBody(Body) || Body == bdPartOfFortune || Body == bdPartOfSaturn ||
+           Body == bdEastPoint || Body == bdVertex;
 }
 
 const ShortString& NameOf(int Body) { return BodyNames.at(static_cast<std::size_t>(Body)); }
@@ -35,7 +36,9 @@ ShortString Suffix(const TAspItem& Item) {
     return CutTo(suffix, SuffixMax);
 }
 
-ShortString OwnerText(const TAspItem& Item) { return Item.Owner != nullptr ? Item.Owner->Text() : ShortString(); }
+ShortString OwnerText(const TAspItem& Item) {
+    return Item.Owner != nullptr ? Item.Owner->Text() : ShortString();
+}
 
 }  // namespace
 
@@ -62,7 +65,8 @@ double AspectDeviation(TAspectNo Aspect, double A, double B) {
 }
 
 void OrderAspectPair(TAspItem& Item) {
-    if (Item.Kind != akOwnerPair && Item.Kind != akBodyPair && Item.Kind != akBodyPairNoMotion) return;
+    if (Item.Kind != akOwnerPair && Item.Kind != akBodyPair && Item.Kind != akBodyPairNoMotion)
+        return;
     if (GetBodyInfo(Item.Body2).Cycle < GetBodyInfo(Item.Body1).Cycle) {
         SwapMem(&Item.Body1, &Item.Body2, sizeof Item.Body1);
         Item.Deviation = -Item.Deviation;
@@ -71,19 +75,23 @@ void OrderAspectPair(TAspItem& Item) {
 
 int AspBody1(const TAspItem& Item) {
     switch (Item.Kind) {
-        case akOwnerToNatal: case akOwnerPair: case akBodyPair: case akBodyPairNoText: case akBodyPairNoMotion:
-            return Item.Body1;
-        default:
-            return -1;
+        case akOwnerToNatal:
+        case akOwnerPair:
+        case akBodyPair:
+        case akBodyPairNoText:
+        case akBodyPairNoMotion: return Item.Body1;
+        default: return -1;
     }
 }
 
 int AspBody2(const TAspItem& Item) {
     switch (Item.Kind) {
-        case akOwnerToNatal: case akOwnerPair: case akBodyPair: case akBodyPairNoText: case akBodyPairNoMotion:
-            return Item.Body2;
-        default:
-            return -1;
+        case akOwnerToNatal:
+        case akOwnerPair:
+        case akBodyPair:
+        case akBodyPairNoText:
+        case akBodyPairNoMotion: return Item.Body2;
+        default: return -1;
     }
 }
 
@@ -106,13 +114,16 @@ ShortString AspectText(const TAspItem& Item, std::uint8_t Mode) {
             int second = Item.Body2;
             // A point is named after the body it meets.
             if (IsChartPoint(first) && !IsChartPoint(second)) std::swap(first, second);
-            return CutTo(NameOf(first) + " " + aspect + " " + NameOf(second) + Suffix(Item), BodyPairTextMax);
+            return CutTo(NameOf(first) + " " + aspect + " " + NameOf(second) + Suffix(Item),
+                         BodyPairTextMax);
         }
         case akOwnerToNatal: {
             const ShortString& aspect = AspectDefs[Item.Aspect].Name;
             const ShortString& n1 = NameOf(Item.Body1);
             const ShortString& n2 = NameOf(Item.Body2);
-            if (Mode == 0) return CutTo(OwnerText(Item) + " " + n1 + " " + aspect + " Natal " + n2 + Suffix(Item));
+            if (Mode == 0)
+                return CutTo(OwnerText(Item) + " " + n1 + " " + aspect + " Natal " + n2 +
+                             Suffix(Item));
             if (Mode == 1) return CutTo(n1 + " p " + aspect + " nat " + n2);
             return NoText;
         }
@@ -122,13 +133,13 @@ ShortString AspectText(const TAspItem& Item, std::uint8_t Mode) {
             const ShortString& n2 = NameOf(Item.Body2);
             if (Mode == 0) {
                 const ShortString owner = OwnerText(Item);
-                return CutTo(owner + " " + n1 + " " + aspect + " " + owner + " " + n2 + Suffix(Item));
+                return CutTo(owner + " " + n1 + " " + aspect + " " + owner + " " + n2 +
+                             Suffix(Item));
             }
             if (Mode == 1) return CutTo(n1 + " p " + aspect + " " + n2 + " p");
             return NoText;
         }
-        default:
-            return NoText;
+        default: return NoText;
     }
 }
 

@@ -13,11 +13,12 @@ namespace natal {
 
 // Kind of an aspect item.
 using TAspKind = std::uint8_t;
-inline constexpr TAspKind akOwnerToNatal = 1;        // a body of an owner chart and one of the natal chart
-inline constexpr TAspKind akOwnerPair = 2;           // two bodies of an owner chart
-inline constexpr TAspKind akBodyPair = 10;           // two bodies of one chart, with motion
-inline constexpr TAspKind akBodyPairNoText = 11;     // a body pair without owner and without text
-inline constexpr TAspKind akBodyPairNoMotion = 12;   // two bodies of one chart, without motion
+inline constexpr TAspKind akOwnerToNatal =
+    1;                                      // a body of an owner chart and one of the natal chart
+inline constexpr TAspKind akOwnerPair = 2;  // two bodies of an owner chart
+inline constexpr TAspKind akBodyPair = 10;  // two bodies of one chart, with motion
+inline constexpr TAspKind akBodyPairNoText = 11;    // a body pair without owner and without text
+inline constexpr TAspKind akBodyPairNoMotion = 12;  // two bodies of one chart, without motion
 
 // The chart an item of kind 1 or 2 belongs to.
 class TAspectOwner {
@@ -41,7 +42,7 @@ struct TAspItem {
     float Pos2 = 0;
     float Deviation = 0;  // signed distance of Body1 from the exact aspect
     float Orb = 0;
-    std::int8_t Motion = 0;  // +1 applying, -1 separating, 0 not determined
+    std::int8_t Motion = 0;                       // +1 applying, -1 separating, 0 not determined
     std::int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // ends of the aspect line, set by the drawing
 };
 

@@ -41,8 +41,9 @@ double Ayanamsa(double T) {
     // T (the first interval for T at the first row).
     const long double t = T;
     if (t >= AyanamsaTable.front().T && t <= AyanamsaTable.back().T) {
-        const auto first = std::lower_bound(AyanamsaTable.begin() + 1, AyanamsaTable.end(), t,
-                                            [](const TAyanamsaRow& row, long double x) { return row.T < x; });
+        const auto first =
+            std::lower_bound(AyanamsaTable.begin() + 1, AyanamsaTable.end(), t,
+                             [](const TAyanamsaRow& row, long double x) { return row.T < x; });
         const TAyanamsaRow& hi = *first;
         const TAyanamsaRow& lo = *(first - 1);
         return static_cast<double>(Interp(lo.Values[column], hi.Values[column], lo.T, hi.T, t));

@@ -48,8 +48,9 @@ double EvalFormula(const ShortString& Formula, const TBodyValues& Values, double
             if (!inRate) {
                 double number = 0.0;
                 if (StrToDouble(rateText, number)) {
-                    const long double years = (static_cast<long double>(T) - CalendarToT(2000, 1, 1, 0.0)) /
-                                              (static_cast<long double>(TropicalYearDays) * OneDayT);
+                    const long double years =
+                        (static_cast<long double>(T) - CalendarToT(2000, 1, 1, 0.0)) /
+                        (static_cast<long double>(TropicalYearDays) * OneDayT);
                     sum += sign * PackedToDec(number) * years;
                 }
                 rateText.clear();

@@ -11,9 +11,10 @@
 namespace natal {
 
 // Formula bytes.
-inline constexpr unsigned char FormulaAdd = 250;          // following terms are added
-inline constexpr unsigned char FormulaSubtract = 251;     // following terms are subtracted
-inline constexpr unsigned char FormulaRateLiteral = 253;  // encloses a packed D.MMSS rate per tropical year
+inline constexpr unsigned char FormulaAdd = 250;       // following terms are added
+inline constexpr unsigned char FormulaSubtract = 251;  // following terms are subtracted
+inline constexpr unsigned char FormulaRateLiteral =
+    253;  // encloses a packed D.MMSS rate per tropical year
 inline constexpr unsigned char FormulaDegreeLiteral = 254;  // encloses a packed D.MMSS degree value
 
 inline constexpr std::size_t FormulaMaxLength = 51;

@@ -8,10 +8,10 @@
 namespace natal {
 
 namespace {
-constexpr double OneDay = 2.737850787e-05;       // one day
-constexpr double Year365 = 0.00999315537255;     // 365 days
-constexpr double NodeCycle = 0.1798767967059;    // 18 x 365 days
-constexpr double ApogeeCycle = 0.08993839835295; // 9 x 365 days
+constexpr double OneDay = 2.737850787e-05;          // one day
+constexpr double Year365 = 0.00999315537255;        // 365 days
+constexpr double NodeCycle = 0.1798767967059;       // 18 x 365 days
+constexpr double ApogeeCycle = 0.08993839835295;    // 9 x 365 days
 constexpr double ProserpineCycle = 4.996577686275;  // 500 x 365 days
 constexpr double SunCycle = 0.0100001742910986;
 // A thousand years of 365 days: the Picture point's cycle when its formula uses no body.
@@ -19,12 +19,13 @@ constexpr double LongestCycle = 9.99315537255;
 }  // namespace
 
 const std::array<ShortString, BodyCount> BodyNames = {
-    "Sun",        "Moon",       "Mercury",     "Venus",      "Mars",       "Jupiter",     "Saturn",
-    "Uranus",     "Neptune",    "Pluto",       "Chiron",     "Ceres",      "Juno",        "Pallas",
-    "Vesta",      "Eclipse",    "Eclipse Next", "New Moon",  "Asc",        "2-H",         "3- H",
-    "IC",         "5- H",       "6- H",        "DSC",        "8- H",       "9- H",        "MC",
-    "11- H",      "12- H",      "North Node",  "South Node", "White Moon", "Black Moon",  "Picture",
-    "Prs Fortune", "Prs Saturn", "Proserpine", "Ep",         "Vx",
+    "Sun",        "Moon",       "Mercury",    "Venus",      "Mars",         "Jupiter",
+    "Saturn",     "Uranus",     "Neptune",    "Pluto",      "Chiron",       "Ceres",
+    "Juno",       "Pallas",     "Vesta",      "Eclipse",    "Eclipse Next", "New Moon",
+    "Asc",        "2-H",        "3- H",       "IC",         "5- H",         "6- H",
+    "DSC",        "8- H",       "9- H",       "MC",         "11- H",        "12- H",
+    "North Node", "South Node", "White Moon", "Black Moon", "Picture",      "Prs Fortune",
+    "Prs Saturn", "Proserpine", "Ep",         "Vx",
 };
 
 const std::array<TBodyInfo, BodyCount> BodyInfo = {{
@@ -70,7 +71,8 @@ const std::array<TBodyInfo, BodyCount> BodyInfo = {{
     {OneDay, 0, bkPoint},                    // Vx
 }};
 
-const OffsetArray<std::uint8_t, 1, 12> HouseCuspBody = {{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}};
+const OffsetArray<std::uint8_t, 1, 12> HouseCuspBody = {
+    {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}};
 
 TBodyInfo GetBodyInfo(TBodyIndex Body) {
     if (Body < 0 || Body >= BodyCount) {

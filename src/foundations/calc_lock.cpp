@@ -9,7 +9,8 @@ TCalcLock CalcLock;
 
 void TCalcLock::unlock() {
     const auto held = std::chrono::steady_clock::now() - since_;
-    held_.fetch_add(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(held).count()),
+    held_.fetch_add(static_cast<std::uint64_t>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(held).count()),
                     std::memory_order_relaxed);
     holds_.fetch_add(1, std::memory_order_relaxed);
     owner_.store(std::thread::id(), std::memory_order_relaxed);

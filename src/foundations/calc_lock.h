@@ -32,7 +32,9 @@ public:
 
     // Only the holding thread can find its own id here: it wrote it itself and
     // clears it before it lets go.
-    bool HeldByThisThread() const { return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+    bool HeldByThisThread() const {
+        return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
 
     // Holds so far and the time they took together, in nanoseconds.
     std::uint64_t Holds() const { return holds_.load(std::memory_order_relaxed); }

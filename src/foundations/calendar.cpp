@@ -8,10 +8,24 @@
 namespace natal {
 
 const std::array<TDeltaTRow, DeltaTRowCount> DeltaTTable = {{
-    {1900, -4.22f}, {1905, 3.036f}, {1910, 10.174f}, {1915, 15.799f}, {1920, 19.756f},
-    {1925, 22.0f},  {1930, 23.0f},  {1935, 23.0f},   {1940, 24.0f},   {1945, 26.0f},
-    {1950, 29.0f},  {1955, 31.0f},  {1960, 33.0f},   {1965, 36.0f},   {1970, 40.0f},
-    {1975, 46.0f},  {1977, 49.0f},  {1981, 52.0f},
+    {1900, -4.22f},
+    {1905, 3.036f},
+    {1910, 10.174f},
+    {1915, 15.799f},
+    {1920, 19.756f},
+    {1925, 22.0f},
+    {1930, 23.0f},
+    {1935, 23.0f},
+    {1940, 24.0f},
+    {1945, 26.0f},
+    {1950, 29.0f},
+    {1955, 31.0f},
+    {1960, 33.0f},
+    {1965, 36.0f},
+    {1970, 40.0f},
+    {1975, 46.0f},
+    {1977, 49.0f},
+    {1981, 52.0f},
 }};
 
 namespace {
@@ -87,12 +101,14 @@ double DeltaT(double T) {
         long double y = T * 100.0L + 1900;
         const TDeltaTRow& lo = DeltaTTable[i];
         const TDeltaTRow& hi = DeltaTTable[i + 1];
-        long double seconds = lo.Seconds + (y - lo.Year) * (static_cast<long double>(hi.Seconds) - lo.Seconds) /
+        long double seconds = lo.Seconds + (y - lo.Year) *
+                                               (static_cast<long double>(hi.Seconds) - lo.Seconds) /
                                                (hi.Year - lo.Year);
         return static_cast<double>(seconds * OneSecondT);
     }
     long double t = T;
-    return static_cast<double>((0.41L + 1.2053L * t + 0.4992L * t * t) * OneDayT / 1440 - 29 * OneSecondT);
+    return static_cast<double>((0.41L + 1.2053L * t + 0.4992L * t * t) * OneDayT / 1440 -
+                               29 * OneSecondT);
 }
 
 double AddDeltaT(double T) {

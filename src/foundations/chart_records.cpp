@@ -20,18 +20,20 @@ bool IsMainBody(TBodyIndex Body) { return Body >= 0 && Body < MainBodyCount; }
 bool HasValue(TCoordType CoordType, TBodyIndex Body, bool allDeclinations) {
     if (Body < 0 || Body >= BodyCount) return false;
     switch (CoordType) {
-        case 0: case 5: case 6: case 8:
-            return true;
-        case 1: case 2: case 7: case 9:
-            return IsMainBody(Body);
-        case 3:
-            return allDeclinations || IsMainBody(Body);
+        case 0:
+        case 5:
+        case 6:
+        case 8: return true;
+        case 1:
+        case 2:
+        case 7:
+        case 9: return IsMainBody(Body);
+        case 3: return allDeclinations || IsMainBody(Body);
         case 4:
-            return Body == bdSun || (Body >= bdMercury && Body <= bdPluto) || Body == bdNorthNode || Body == bdPicturePoint;
-        case 10:
-            return Body >= bdMercury && Body <= bdPluto;
-        default:
-            return false;
+            return Body == bdSun || (Body >= bdMercury && Body <= bdPluto) || Body == bdNorthNode ||
+                   Body == bdPicturePoint;
+        case 10: return Body >= bdMercury && Body <= bdPluto;
+        default: return false;
     }
 }
 
@@ -75,8 +77,10 @@ double HarmonicValue(double v, int Harmonic) {
 }  // namespace
 
 double ChartDateToT(const TChartHeader& Header) {
-    const long double t = CalendarToT(Header.Year, Header.Month, Header.Day, PackedToDec(Header.LocalTime));
-    return static_cast<double>(t - static_cast<long double>(PackedToDec(Header.Zone)) * OneDayT / 24.0L);
+    const long double t =
+        CalendarToT(Header.Year, Header.Month, Header.Day, PackedToDec(Header.LocalTime));
+    return static_cast<double>(t - static_cast<long double>(PackedToDec(Header.Zone)) * OneDayT /
+                                       24.0L);
 }
 
 double ChartLatitude(const TChartHeader& Header) { return PackedToDec(Header.Latitude); }
@@ -105,12 +109,12 @@ std::uint8_t HouseOf(const TChartData& Chart, double Lon) {
         case 1: {
             const std::uint8_t sign = SignOf(NormMod(360, Lon));
             for (int house = 1; house <= 12; ++house) {
-                if (SignOf(NormMod(360, cusp(house))) == sign) return static_cast<std::uint8_t>(house);
+                if (SignOf(NormMod(360, cusp(house))) == sign)
+                    return static_cast<std::uint8_t>(house);
             }
             return 0;
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -141,7 +145,7 @@ double PositionsValue(const TChartPositions& Positions, TCoordType CoordType, TB
 
 ShortString CoordTypeName(TCoordType CoordType) {
     static const char* const names[CoordTypeCount] = {
-        "Geo Long", "Geo Lat", "R Asc", "Decl", "Helio", "Sidereal",
+        "Geo Long", "Geo Lat", "R Asc",     "Decl",  "Helio",     "Sidereal",
         "Draconic", "Mundane", "Decl Long", "Phase", "Helio Lat",
     };
     if (CoordType < 0 || CoordType >= CoordTypeCount) return ShortString();
@@ -150,10 +154,15 @@ ShortString CoordTypeName(TCoordType CoordType) {
 
 bool IsLatitudeType(TCoordType CoordType) {
     switch (CoordType) {
-        case 0: case 2: case 4: case 5: case 6: case 7: case 8: case 9:
-            return false;
-        default:
-            return true;
+        case 0:
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9: return false;
+        default: return true;
     }
 }
 
@@ -168,8 +177,8 @@ void HarmonicChartPositions(const TChartData& Chart, TCoordType CoordType, int H
     if (longitudes) TurnCusps(Harmonic, Values);
 }
 
-void HarmonicPositions(const TChartPositions& Positions, const TBodyFlags& ShowMask, TCoordType CoordType,
-                       int Harmonic, TBodyValues& Values) {
+void HarmonicPositions(const TChartPositions& Positions, const TBodyFlags& ShowMask,
+                       TCoordType CoordType, int Harmonic, TBodyValues& Values) {
     const bool longitudes = !IsLatitudeType(CoordType);
     for (TBodyIndex i = 0; i < BodyCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -188,7 +197,8 @@ void HarmonicPositions(const TChartPositions& Positions, const TBodyFlags& ShowM
 TBodySet SupportedBodySet() {
     TBodySet bodies;
     bodies.set();
-    for (TBodyIndex minor = bdChiron; minor <= bdVesta; ++minor) bodies.reset(static_cast<std::size_t>(minor));
+    for (TBodyIndex minor = bdChiron; minor <= bdVesta; ++minor)
+        bodies.reset(static_cast<std::size_t>(minor));
     return bodies;
 }
 

@@ -75,7 +75,7 @@ inline constexpr TBodyFlag bfNoAspects = 9;
 using TCoordType = int;
 inline constexpr int CoordTypeCount = 11;
 
-using TBodyValues = std::array<double, BodyCount>;         // indexed by body 0..39
+using TBodyValues = std::array<double, BodyCount>;          // indexed by body 0..39
 using TMainBodyValues = std::array<double, MainBodyCount>;  // bodies 0..9
 using TBodyFlags = std::array<std::int16_t, BodyCount>;
 using TBodySet = std::bitset<BodyCount>;

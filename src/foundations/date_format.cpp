@@ -13,8 +13,9 @@ namespace natal {
 
 bool Use12Noon = true;
 
-const OffsetArray<ShortString, 1, 12> MonthAbbr = {
-    {"Jan.", "Febr.", "Mar.", "Apr.", "May", "Jun.", "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."}};
+const OffsetArray<ShortString, 1, 12> MonthAbbr = {{"Jan.", "Febr.", "Mar.", "Apr.", "May", "Jun.",
+                                                    "Jul.", "Aug.", "Sep.", "Oct.", "Nov.",
+                                                    "Dec."}};
 
 namespace {
 
@@ -44,7 +45,8 @@ Moment RoundedMoment(double T, std::int64_t unitSeconds) {
     m.SecondOfDay = seconds - day * kSecondsPerDay;
     // Noon of that day lies well inside it, so the date is safe from rounding.
     double hour, packedHour;
-    TToCalendar(static_cast<double>(day / DaysPerCentury), m.Year, m.Month, m.Day, hour, packedHour);
+    TToCalendar(static_cast<double>(day / DaysPerCentury), m.Year, m.Month, m.Day, hour,
+                packedHour);
     return m;
 }
 
@@ -64,23 +66,16 @@ std::string BuildTimeText(std::uint8_t Style, double T) {
         case tsDateTime:
         case tsTime:
         case tsDayMonthTime:
-        case tsDateMonNameTime:
-            m = RoundedMoment(T, 60);
-            break;
+        case tsDateMonNameTime: m = RoundedMoment(T, 60); break;
         case tsDateTimeSec:
         case tsTimeSec:
-        case tsNumDateTimeSec:
-            m = RoundedMoment(T, 1);
-            break;
+        case tsNumDateTimeSec: m = RoundedMoment(T, 1); break;
         case tsDate:
         case tsDateMonName:
         case tsMonthYear:
         case tsDayMonth:
-        case tsNumDate:
-            m = DateOnly(T);
-            break;
-        default:
-            return {};
+        case tsNumDate: m = DateOnly(T); break;
+        default: return {};
     }
     std::int64_t h = m.SecondOfDay / 3600;
     std::int64_t mi = (m.SecondOfDay % 3600) / 60;
@@ -108,10 +103,12 @@ std::string BuildTimeText(std::uint8_t Style, double T) {
         case tsDate: return dayMonth + "." + Y;
         case tsTimeSec: return H + ":" + M + ":" + S + suffix;
         case tsDateMonName:
-            return monthFirst ? N + "  " + IntToShortStr(m.Day) + " " + Y : IntToShortStr(m.Day) + " " + N + " " + Y;
+            return monthFirst ? N + "  " + IntToShortStr(m.Day) + " " + Y
+                              : IntToShortStr(m.Day) + " " + N + " " + Y;
         case tsMonthYear: return N + " " + Y;
         case tsDateMonNameTime:
-            return (monthFirst ? N + " " + D + ", " + Y : D + " " + N + " " + Y) + " " + H + ":" + M + suffix;
+            return (monthFirst ? N + " " + D + ", " + Y : D + " " + N + " " + Y) + " " + H + ":" +
+                   M + suffix;
         case tsDayMonth: return dayMonth;
         case tsNumDate: return Mo + "/" + D + "/" + Y;
         case tsNumDateTimeSec: return Mo + "/" + D + "/" + Y + "   " + H + ":" + M + ":" + S;
@@ -121,20 +118,21 @@ std::string BuildTimeText(std::uint8_t Style, double T) {
 
 }  // namespace
 
-void FormatTimeT(std::uint8_t Style, ShortString& Result, double T) { Result = CutTo(BuildTimeText(Style, T)); }
+void FormatTimeT(std::uint8_t Style, ShortString& Result, double T) {
+    Result = CutTo(BuildTimeText(Style, T));
+}
 
-void FormatChartTime(const TChartHeader& Header, std::uint8_t Style, std::uint8_t Mode, ShortString& Result) {
+void FormatChartTime(const TChartHeader& Header, std::uint8_t Style, std::uint8_t Mode,
+                     ShortString& Result) {
     switch (Mode) {
-        case 0:
-            FormatTimeT(Style, Result, ChartDateToT(Header));
-            return;
+        case 0: FormatTimeT(Style, Result, ChartDateToT(Header)); return;
         case 1:
-            FormatTimeT(Style, Result,
-                        static_cast<double>(ChartDateToT(Header) +
-                                            static_cast<long double>(ChartZone(Header)) * OneDayT / 24));
+            FormatTimeT(
+                Style, Result,
+                static_cast<double>(ChartDateToT(Header) +
+                                    static_cast<long double>(ChartZone(Header)) * OneDayT / 24));
             return;
-        default:
-            Result.clear();
+        default: Result.clear();
     }
 }
 

@@ -32,7 +32,8 @@ extern const OffsetArray<ShortString, 1, 12> MonthAbbr;
 // The text of the moment T (universal time unless the caller shifted it).
 void FormatTimeT(std::uint8_t Style, ShortString& Result, double T);
 // Mode 0: the header's moment in universal time; Mode 1: its local date and time.
-void FormatChartTime(const TChartHeader& Header, std::uint8_t Style, std::uint8_t Mode, ShortString& Result);
+void FormatChartTime(const TChartHeader& Header, std::uint8_t Style, std::uint8_t Mode,
+                     ShortString& Result);
 // The 12-hour hour of a 24-hour hour, with PM for 12 and later.
 void HourTo12(bool& PM, double& Hour12, double Hour);
 // The 24-hour hour of a 12-hour hour; PM = 1 adds 12.

@@ -65,7 +65,8 @@ std::int32_t ValInteger(std::string_view S, std::int32_t& N) {
         if (value > limit) return Position(i);
     }
     if (i == firstDigit) return Position(i);  // no digits: fails where one was due
-    N = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value)) : static_cast<std::int32_t>(value);
+    N = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
+                 : static_cast<std::int32_t>(value);
     return 0;
 }
 
@@ -82,7 +83,7 @@ std::int32_t ValReal(std::string_view S, double& R) {
     std::size_t digits = 0;
     std::size_t significantIntegerDigits = 0;  // integer digits after leading zeros
     bool nonZeroSeen = false;
-    std::int64_t leadingFractionZeros = 0;      // zeros after the point before the first non-zero
+    std::int64_t leadingFractionZeros = 0;  // zeros after the point before the first non-zero
     for (; i < S.size() && IsDigit(S[i]); ++i) {
         ++digits;
         if (S[i] != '0') nonZeroSeen = true;
@@ -93,8 +94,10 @@ std::int32_t ValReal(std::string_view S, double& R) {
         for (; i < S.size() && IsDigit(S[i]); ++i) {
             ++digits;
             if (!nonZeroSeen) {
-                if (S[i] == '0') ++leadingFractionZeros;
-                else nonZeroSeen = true;
+                if (S[i] == '0')
+                    ++leadingFractionZeros;
+                else
+                    nonZeroSeen = true;
             }
         }
     }
@@ -119,15 +122,17 @@ std::int32_t ValReal(std::string_view S, double& R) {
     // sign, which from_chars does not take).
     std::string_view span = S.substr(mantissaStart, i - mantissaStart);
     double value = 0;
-    auto [end, ec] = std::from_chars(span.data(), span.data() + span.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(span.data(), span.data() + span.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         if (!nonZeroSeen) {
             value = 0;
         } else {
             // Order of magnitude decides between underflow (a zero) and overflow.
-            std::int64_t magnitude = significantIntegerDigits > 0
-                                         ? static_cast<std::int64_t>(significantIntegerDigits) + exponent
-                                         : exponent - leadingFractionZeros;
+            std::int64_t magnitude =
+                significantIntegerDigits > 0
+                    ? static_cast<std::int64_t>(significantIntegerDigits) + exponent
+                    : exponent - leadingFractionZeros;
             if (magnitude > 0) return Position(S.size());
             value = 0;
         }

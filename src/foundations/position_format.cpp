@@ -61,10 +61,10 @@ std::string Two(std::int32_t n) { return PadLeft(IntToShortStr(n), '0', 2); }
 
 // The degree-minute-second layouts shared by FormatDeg and FormatDegNS; the
 // caller supplies the parts, already split.
-std::string DegreeText(std::uint8_t style, Dms p, bool omitZeroMinutes, const char* wordsSecondSuffix) {
+std::string DegreeText(std::uint8_t style, Dms p, bool omitZeroMinutes,
+                       const char* wordsSecondSuffix) {
     switch (style) {
-        case dsOrdinal:
-            return Two(p.D + 1) + DegreeSign;
+        case dsOrdinal: return Two(p.D + 1) + DegreeSign;
         case dsDegMin: {
             RoundToMinutes(p);
             std::string text = Two(p.D) + DegreeSign;
@@ -79,8 +79,7 @@ std::string DegreeText(std::uint8_t style, Dms p, bool omitZeroMinutes, const ch
         case dsWords:
             RoundToSeconds(p);
             return Two(p.D) + "deg" + Two(p.M) + "m" + Two(p.S) + wordsSecondSuffix;
-        default:
-            return {};
+        default: return {};
     }
 }
 
@@ -139,39 +138,31 @@ std::string ZodiacText(std::uint8_t Style, double Lon, const std::string& sign) 
             FormatDeg(Style, degrees, z.Within);
             return degrees + " " + sign;
         }
-        case zsOrdinal:
-            return IntToShortStr(p.D + 1) + sign;
-        case zsCompact:
-            RoundToMinutes(p);
-            return IntToShortStr(p.D) + sign + Two(p.M);
+        case zsOrdinal: return IntToShortStr(p.D + 1) + sign;
+        case zsCompact: RoundToMinutes(p); return IntToShortStr(p.D) + sign + Two(p.M);
         case zsCompactMarks:
             RoundToMinutes(p);
             return IntToShortStr(p.D) + DegreeSign + sign + Two(p.M) + "'";
-        default:
-            return {};
+        default: return {};
     }
 }
 
 std::string NorthSouth(double v) { return v > 0 ? "N" : "S"; }
 std::string EastWest(double v) { return v > 0 ? "E" : "W"; }
 
-void FormatPackedCoordinate(double v, const std::string& letter, std::uint8_t Style, ShortString& Result) {
+void FormatPackedCoordinate(double v, const std::string& letter, std::uint8_t Style,
+                            ShortString& Result) {
     double a = std::fabs(v);
     switch (Style) {
-        case 0:
-            Result = CutTo(RealToShortStr(a, 8, 4) + " " + letter);
-            return;
+        case 0: Result = CutTo(RealToShortStr(a, 8, 4) + " " + letter); return;
         case 1: {
             std::int32_t d, m, s;
             SplitPacked(a, d, m, s);
             Result = CutTo(Two(d) + DegreeSign + Two(m) + "'" + Two(s) + kQuote + letter);
             return;
         }
-        case 2:
-            Result = CutTo(RealToShortStr(a, 6, 2) + letter);
-            return;
-        default:
-            Result.clear();
+        case 2: Result = CutTo(RealToShortStr(a, 6, 2) + letter); return;
+        default: Result.clear();
     }
 }
 
@@ -221,17 +212,10 @@ void FormatZodiacAbbr(std::uint8_t Style, ShortString& Result, double Lon) {
 
 void FormatPackedNumber(std::uint8_t Style, ShortString& Result, double X) {
     switch (Style) {
-        case 0:
-            Result = IntToShortStr(TruncInt(X) + 1);
-            return;
-        case 2:
-            Result = RealToShortStr(PackedToMinutes(DecToPackedRound(X)), 6, 2);
-            return;
-        case 4:
-            Result = RealToShortStr(DecToPackedRound(X), 8, 4);
-            return;
-        default:
-            Result.clear();
+        case 0: Result = IntToShortStr(TruncInt(X) + 1); return;
+        case 2: Result = RealToShortStr(PackedToMinutes(DecToPackedRound(X)), 6, 2); return;
+        case 4: Result = RealToShortStr(DecToPackedRound(X), 8, 4); return;
+        default: Result.clear();
     }
 }
 

@@ -3,8 +3,8 @@
 namespace natal {
 
 const std::array<ShortString, HouseSystemCount> HouseSystemNames = {
-    "TOPOCENTR", "PLACIDUS", "REGIMONT", "CAMPANUS", "KOCH", "EQUAL HOUSES ASC",
-    "EQUAL HOUSES MC", "SOLAR", "30-EP", "1 DAY - 12 EP", "MORINUS", "WHOLE HOUSE",
+    "TOPOCENTR",       "PLACIDUS", "REGIMONT", "CAMPANUS",      "KOCH",    "EQUAL HOUSES ASC",
+    "EQUAL HOUSES MC", "SOLAR",    "30-EP",    "1 DAY - 12 EP", "MORINUS", "WHOLE HOUSE",
 };
 
 THouseSystem HouseSystem = 1;

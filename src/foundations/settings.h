@@ -25,43 +25,45 @@ inline constexpr int HouseSystemCount = 12;
 extern const std::array<ShortString, HouseSystemCount> HouseSystemNames;
 
 // Computation.
-extern THouseSystem HouseSystem;      // 1 "PLACIDUS"
-extern std::uint8_t PolarHouseMode;   // 1: quadrant systems above 66 degrees fall back to "1 DAY - 12 EP"
-extern bool Topocentric;              // False
-extern std::int32_t AyanamsaIndex;    // 1 "Lahiri"
-extern bool MeanNode;                 // False
-extern bool ApparentPositions;        // True
-extern std::uint8_t PartsDayNight;    // 1: night formula of the Arabic parts for night charts
-extern std::uint8_t HelioCuspMode;    // 1: heliocentric cusps (i - 18) * 30
-extern std::uint8_t WhiteMoonMode;    // 0: White Moon = Black Moon + 180
-extern bool EclipseAnywhere;          // True
-extern std::uint8_t EclipseThreshold; // 50 percent of the Sun's disc
-extern std::uint8_t DeltaTMode;       // 1: dynamical time = T + Delta T
-extern std::uint8_t HouseOfMode;      // 0: house by cusp arcs; 1: by the sign of the cusps
+extern THouseSystem HouseSystem;  // 1 "PLACIDUS"
+extern std::uint8_t
+    PolarHouseMode;       // 1: quadrant systems above 66 degrees fall back to "1 DAY - 12 EP"
+extern bool Topocentric;  // False
+extern std::int32_t AyanamsaIndex;     // 1 "Lahiri"
+extern bool MeanNode;                  // False
+extern bool ApparentPositions;         // True
+extern std::uint8_t PartsDayNight;     // 1: night formula of the Arabic parts for night charts
+extern std::uint8_t HelioCuspMode;     // 1: heliocentric cusps (i - 18) * 30
+extern std::uint8_t WhiteMoonMode;     // 0: White Moon = Black Moon + 180
+extern bool EclipseAnywhere;           // True
+extern std::uint8_t EclipseThreshold;  // 50 percent of the Sun's disc
+extern std::uint8_t DeltaTMode;        // 1: dynamical time = T + Delta T
+extern std::uint8_t HouseOfMode;       // 0: house by cusp arcs; 1: by the sign of the cusps
 
 // Aspect list.
-extern std::uint8_t SortMode;         // 0
-extern std::uint8_t SortByApplying;   // 1
-extern double ParallelOrb;            // 1/6 degree
-extern TBodyValues MeanMotions;       // degrees per day; bodies 0..9, 0 for the others
+extern std::uint8_t SortMode;        // 0
+extern std::uint8_t SortByApplying;  // 1
+extern double ParallelOrb;           // 1/6 degree
+extern TBodyValues MeanMotions;      // degrees per day; bodies 0..9, 0 for the others
 
 // Text.
-extern double ZodiacEpsilon;          // 1/360000, added before a longitude is split into sign, degrees, minutes
-extern std::uint8_t DateOrder;        // 1
-extern std::uint8_t Clock12;          // 1
+extern double
+    ZodiacEpsilon;  // 1/360000, added before a longitude is split into sign, degrees, minutes
+extern std::uint8_t DateOrder;  // 1
+extern std::uint8_t Clock12;    // 1
 
 // Drawing.
-extern bool AscLeft;                  // True
-extern bool ZodiacColours;            // True
-extern bool MarkIntercepted;          // True
-extern bool MarkSharedSignCusps;      // False
-extern std::uint8_t DirIndex;         // 1
-extern std::array<float, 2> DirSign;  // -1, +1
-extern double LabelSizeFactor;        // 0.52
-extern TColor LabelColor;             // black
-extern TFontStyles LabelStyle;        // empty
+extern bool AscLeft;                                   // True
+extern bool ZodiacColours;                             // True
+extern bool MarkIntercepted;                           // True
+extern bool MarkSharedSignCusps;                       // False
+extern std::uint8_t DirIndex;                          // 1
+extern std::array<float, 2> DirSign;                   // -1, +1
+extern double LabelSizeFactor;                         // 0.52
+extern TColor LabelColor;                              // black
+extern TFontStyles LabelStyle;                         // empty
 extern OffsetArray<TPenStyle, 1, 84> AspectPenStyles;  // solid for 1..5, dashed for 6..84
-extern std::int32_t ApplyingLineWidth;    // 3
-extern std::int32_t SeparatingLineWidth;  // 1
+extern std::int32_t ApplyingLineWidth;                 // 3
+extern std::int32_t SeparatingLineWidth;               // 1
 
 }  // namespace natal

@@ -16,7 +16,9 @@ int64_t TenThousandths(long double x) {
     return n;
 }
 
-long double WithSign(bool negative, long double magnitude) { return negative ? -magnitude : magnitude; }
+long double WithSign(bool negative, long double magnitude) {
+    return negative ? -magnitude : magnitude;
+}
 
 // Degrees, minutes and seconds packed as D.MMSS, 60 seconds or minutes carried
 // into the next unit.
@@ -83,7 +85,8 @@ void SplitPacked(long double X, std::int32_t& Deg, std::int32_t& Min, std::int32
     Sec = static_cast<std::int32_t>(a % 100);
 }
 
-void SplitDMS(double X, std::int32_t& Deg, std::int32_t& Min, std::int32_t& Sec, std::int32_t& Hund) {
+void SplitDMS(double X, std::int32_t& Deg, std::int32_t& Min, std::int32_t& Sec,
+              std::int32_t& Hund) {
     long double a = std::fabs(static_cast<long double>(X));
     long double whole = Int(a);
     std::int32_t deg = TruncInt(whole);

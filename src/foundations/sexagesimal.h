@@ -21,6 +21,7 @@ double PackedToMinutes(double X);
 void SplitPacked(long double X, std::int32_t& Deg, std::int32_t& Min, std::int32_t& Sec);
 // Degrees (with the sign), minutes, seconds and hundredths of a second of a
 // decimal angle, all truncated.
-void SplitDMS(double X, std::int32_t& Deg, std::int32_t& Min, std::int32_t& Sec, std::int32_t& Hund);
+void SplitDMS(double X, std::int32_t& Deg, std::int32_t& Min, std::int32_t& Sec,
+              std::int32_t& Hund);
 
 }  // namespace natal

@@ -64,8 +64,9 @@ void EclToEqu(double Lon, double Lat, double T, double& RA, double& Decl) {
     double decl = static_cast<double>(ArcSinR(static_cast<double>(sinDecl)) * RadToDegExt);
     long double y = sinLon * cosLat * cosEps - sinEps * sinLat;
     long double x = cosLon * cosLat;
-    double ra = NormMod(360, static_cast<double>(
-                                 ArcTan2Rad(static_cast<double>(y), static_cast<double>(x)) * RadToDegExt));
+    double ra =
+        NormMod(360, static_cast<double>(
+                         ArcTan2Rad(static_cast<double>(y), static_cast<double>(x)) * RadToDegExt));
     RA = ra;
     Decl = decl;
 }
@@ -87,7 +88,8 @@ void TopoParallax(double Lon, double Lat, double PlaceLat, double PlaceLon, doub
         360, static_cast<double>(ArcTan2Rad(static_cast<double>(y), static_cast<double>(n)) *
                                  static_cast<long double>(RadToDeg)));
     long double z = CosDeg(topoLon) * (sinLat - s * (sinPhi * cosEps - cosPhi * sinEps * sinTheta));
-    double topoLat = static_cast<double>(std::atan(CheckedDiv(z, n)) * static_cast<long double>(RadToDeg));
+    double topoLat =
+        static_cast<double>(std::atan(CheckedDiv(z, n)) * static_cast<long double>(RadToDeg));
     TopoLon = topoLon;
     TopoLat = topoLat;
 }

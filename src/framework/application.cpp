@@ -94,8 +94,7 @@ Response Application::dispatch(const Request& request) {
                 return response;
             }
             return serve_session(request, route.copy, route.session_id);
-        case Route::Kind::NotFound:
-            break;
+        case Route::Kind::NotFound: break;
     }
     return message(404, "The requested address was not found.");
 }
@@ -196,7 +195,8 @@ Response Application::post(const Request& request, Session& session, std::uint64
         return message(415, "The post is not a form in UTF-8.");
     std::string error;
     std::optional<FormData> data = FormData::Parse(request.body, &error);
-    if (!data) return message(400, "The post could not be read (" + error + "); nothing was changed.");
+    if (!data)
+        return message(400, "The post could not be read (" + error + "); nothing was changed.");
     PostResult result = ApplyPost(*session.page, *data);
     if (!result.accepted)
         return message(400, "The post was refused (" + result.error + "); nothing was changed.");
@@ -218,7 +218,8 @@ Response Application::render(const Request& request, Session& session,
 
 Response Application::session_not_found(int status, const Request& request) const {
     std::string link = request.script_name.empty() ? "/" : request.script_name;
-    return PlainTextResponse(status, RenderMessagePage(controller_->AppName, kSessionNotFoundText, link));
+    return PlainTextResponse(status,
+                             RenderMessagePage(controller_->AppName, kSessionNotFoundText, link));
 }
 
 Response Application::message(int status, const std::string& text) const {

@@ -21,7 +21,8 @@ void OpenTag(std::string& html, const char* tag, const TIWControl& control) {
     html += tag;
     html += " id=\"" + Html(control.Name) + '"';
     if (!control.Hint.empty()) html += " title=\"" + Html(control.Hint) + '"';
-    if (!control.AccessibleName.empty()) html += " aria-label=\"" + Html(control.AccessibleName) + '"';
+    if (!control.AccessibleName.empty())
+        html += " aria-label=\"" + Html(control.AccessibleName) + '"';
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -41,19 +42,21 @@ TIWControl::TIWControl(TIWAppForm& owner, std::string name) : Name(std::move(nam
     // The name is the element's id, its form field and its style selector.
     bool usable = !Name.empty() && Name.rfind("__", 0) != 0 &&
                   std::all_of(Name.begin(), Name.end(), [](char c) {
-                      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+                      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                             (c >= '0' && c <= '9') || c == '_';
                   });
-    if (!usable) throw std::invalid_argument("A control needs a name of letters, digits and \"_\": " + Name);
+    if (!usable)
+        throw std::invalid_argument("A control needs a name of letters, digits and \"_\": " + Name);
     owner.AddControl(this);
 }
 
 std::string TIWControl::CssRule() const {
     // Two ids, so that the rule wins over the form's rules for inputs.
-    std::string css = "#IWForm #" + Name + "{left:" + Px(Left) + ";top:" + Px(Top) + ";width:" + Px(Width) +
-                      ";height:" + Px(Height) + ";font-size:" + std::to_string(Font.Size) +
-                      "pt;font-weight:" + (Font.Bold ? "bold" : "normal") +
-                      ";font-style:" + (Font.Italic ? "italic" : "normal") +
-                      ";color:" + CssColor(Font.Color);
+    std::string css =
+        "#IWForm #" + Name + "{left:" + Px(Left) + ";top:" + Px(Top) + ";width:" + Px(Width) +
+        ";height:" + Px(Height) + ";font-size:" + std::to_string(Font.Size) +
+        "pt;font-weight:" + (Font.Bold ? "bold" : "normal") +
+        ";font-style:" + (Font.Italic ? "italic" : "normal") + ";color:" + CssColor(Font.Color);
     AddCss(css);
     css += '}';
     return css;
@@ -101,8 +104,10 @@ void TIWLabel::RenderElement(std::string& html) const {
 void TIWButton::RenderElement(std::string& html) const {
     OpenTag(html, "button", *this);
     // A button without a handler posts nothing.
-    if (OnClick) html += " type=\"submit\" name=\"__button\" value=\"" + Html(Name) + '"';
-    else html += " type=\"button\"";
+    if (OnClick)
+        html += " type=\"submit\" name=\"__button\" value=\"" + Html(Name) + '"';
+    else
+        html += " type=\"button\"";
     html += '>' + Html(Caption) + "</button>";
 }
 
@@ -131,8 +136,8 @@ void TIWGrid::RenderElement(std::string& html) const {
 
 void TIWCheckBox::RenderElement(std::string& html) const {
     OpenTag(html, "span", *this);
-    html += " class=\"iwcheck\"><input type=\"checkbox\" id=\"" + Html(Name) + "_input\" name=\"" + Html(Name) +
-            "\" value=\"on\"";
+    html += " class=\"iwcheck\"><input type=\"checkbox\" id=\"" + Html(Name) + "_input\" name=\"" +
+            Html(Name) + "\" value=\"on\"";
     if (OnClick) html += " data-event=\"click\"";
     if (Checked) html += " checked";
     html += "><label for=\"" + Html(Name) + "_input\">" + Html(Caption) + "</label></span>";
@@ -152,7 +157,8 @@ void TIWRectangle::AddCss(std::string& css) const {
 void TIWURL::RenderElement(std::string& html) const {
     OpenTag(html, "a", *this);
     if (IsWebAddress(URL))
-        html += " href=\"" + Html(URL) + "\" target=\"_blank\" rel=\"noopener noreferrer\" data-popup=\"1\"";
+        html += " href=\"" + Html(URL) +
+                "\" target=\"_blank\" rel=\"noopener noreferrer\" data-popup=\"1\"";
     html += '>' + Html(Text) + "</a>";
 }
 

@@ -99,8 +99,9 @@ public:
     // The selected item's text, or "" when nothing (or no valid item) is selected.
     std::string Text() const;
     // True when the rendered list holds the no-selection item.
-    bool ShowsNoSelection() const { return !RequireSelection || ItemIndex < 0 ||
-                                           ItemIndex >= static_cast<int>(Items.size()); }
+    bool ShowsNoSelection() const {
+        return !RequireSelection || ItemIndex < 0 || ItemIndex >= static_cast<int>(Items.size());
+    }
 
     ControlKind Kind() const override { return ControlKind::ComboBox; }
     const TNotifyEvent* Handler() const override { return OnChange ? &OnChange : nullptr; }

@@ -58,7 +58,8 @@ Request ToRequest(const ExtControlBlock& ecb) {
 std::uint32_t Respond(ExtControlBlock& ecb, const Response& response) {
     std::vector<ExtPair> headers;
     headers.reserve(response.headers.size());
-    for (const auto& [name, value] : response.headers) headers.push_back({name.c_str(), value.c_str()});
+    for (const auto& [name, value] : response.headers)
+        headers.push_back({name.c_str(), value.c_str()});
     int refused = ecb.respond(ecb.host_ctx, response.status, headers.data(), headers.size(),
                               response.body.data(), response.body.size());
     return refused == 0 ? EXT_STATUS_SUCCESS : EXT_STATUS_ERROR;

@@ -40,15 +40,15 @@ int ExtensionTerminate(std::uint32_t flags);
 
 }  // namespace natal::framework
 
-#define NATAL_EXTENSION_EXPORTS(definition_function)                                          \
-    extern "C" __attribute__((visibility("default"))) int GetExtensionVersion(                \
-        ExtVersionInfo* info) {                                                               \
-        return ::natal::framework::ExtensionGetVersion(info, &definition_function);          \
-    }                                                                                         \
-    extern "C" __attribute__((visibility("default"))) uint32_t HttpExtensionProc(             \
-        ExtControlBlock* ecb) {                                                               \
-        return ::natal::framework::ExtensionHttpProc(ecb);                                    \
-    }                                                                                         \
+#define NATAL_EXTENSION_EXPORTS(definition_function)                                           \
+    extern "C" __attribute__((visibility("default"))) int GetExtensionVersion(                 \
+        ExtVersionInfo* info) {                                                                \
+        return ::natal::framework::ExtensionGetVersion(info, &definition_function);            \
+    }                                                                                          \
+    extern "C" __attribute__((visibility("default"))) uint32_t HttpExtensionProc(              \
+        ExtControlBlock* ecb) {                                                                \
+        return ::natal::framework::ExtensionHttpProc(ecb);                                     \
+    }                                                                                          \
     extern "C" __attribute__((visibility("default"))) int TerminateExtension(uint32_t flags) { \
-        return ::natal::framework::ExtensionTerminate(flags);                                 \
+        return ::natal::framework::ExtensionTerminate(flags);                                  \
     }

@@ -20,8 +20,8 @@ extern "C" {
 
 /* A NUL-terminated name and value. */
 typedef struct ExtPair {
-  const char *name;
-  const char *value;
+    const char *name;
+    const char *value;
 } ExtPair;
 
 /* Setting names the server passes to GetExtensionVersion. */
@@ -33,30 +33,31 @@ typedef struct ExtPair {
 #define EXT_SETTING_ERROR_FILE "error_file"
 
 typedef struct ExtVersionInfo {
-  uint32_t struct_size;                   /* in: sizeof(ExtVersionInfo) as the server knows it */
-  uint32_t abi_version;                   /* out: EXT_ABI_VERSION */
-  char description[EXT_DESCRIPTION_SIZE]; /* out: the application's description, or why it refused */
-  const ExtPair *settings;                /* in: the installation settings */
-  size_t setting_count;
+    uint32_t struct_size;                   /* in: sizeof(ExtVersionInfo) as the server knows it */
+    uint32_t abi_version;                   /* out: EXT_ABI_VERSION */
+    char description[EXT_DESCRIPTION_SIZE]; /* out: the application's description, or why it refused
+                                             */
+    const ExtPair *settings;                /* in: the installation settings */
+    size_t setting_count;
 } ExtVersionInfo;
 
 /* One request. Every pointer stays valid until HttpExtensionProc returns. */
 typedef struct ExtControlBlock {
-  uint32_t struct_size; /* sizeof(ExtControlBlock) as the server knows it */
-  uint32_t abi_version; /* EXT_ABI_VERSION */
-  void *host_ctx;       /* opaque, handed back to respond() */
-  const char *method;
-  const char *script_name;  /* the application's address, e.g. "/exe/orva_natal_chart" */
-  const char *path_info;    /* the rest of the path, raw (not percent-decoded) */
-  const char *query_string; /* raw, without "?" */
-  const char *remote_addr;
-  const ExtPair *headers; /* request headers, names in lower case */
-  size_t header_count;
-  const unsigned char *body; /* the whole body, already bounded by the server */
-  size_t body_len;
-  /* Sends the whole response; called exactly once per request. 0 = accepted. */
-  int (*respond)(void *host_ctx, int status, const ExtPair *headers, size_t header_count,
-                 const void *body, size_t body_len);
+    uint32_t struct_size; /* sizeof(ExtControlBlock) as the server knows it */
+    uint32_t abi_version; /* EXT_ABI_VERSION */
+    void *host_ctx;       /* opaque, handed back to respond() */
+    const char *method;
+    const char *script_name;  /* the application's address, e.g. "/exe/orva_natal_chart" */
+    const char *path_info;    /* the rest of the path, raw (not percent-decoded) */
+    const char *query_string; /* raw, without "?" */
+    const char *remote_addr;
+    const ExtPair *headers; /* request headers, names in lower case */
+    size_t header_count;
+    const unsigned char *body; /* the whole body, already bounded by the server */
+    size_t body_len;
+    /* Sends the whole response; called exactly once per request. 0 = accepted. */
+    int (*respond)(void *host_ctx, int status, const ExtPair *headers, size_t header_count,
+                   const void *body, size_t body_len);
 } ExtControlBlock;
 
 enum { EXT_STATUS_SUCCESS = 1, EXT_STATUS_ERROR = 4 };

@@ -108,10 +108,9 @@ bool IsFormContentType(std::string_view content_type) {
         return false;
     while (semicolon != std::string_view::npos) {
         std::size_t next = content_type.find(';', semicolon + 1);
-        std::string parameter =
-            Lower(Trim(content_type.substr(semicolon + 1, next == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : next - semicolon - 1)));
+        std::string parameter = Lower(Trim(content_type.substr(
+            semicolon + 1,
+            next == std::string_view::npos ? std::string_view::npos : next - semicolon - 1)));
         if (parameter.rfind("charset=", 0) == 0) {
             std::string charset = parameter.substr(8);
             if (charset.size() >= 2 && charset.front() == '"' && charset.back() == '"')

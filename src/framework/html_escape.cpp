@@ -29,16 +29,22 @@ std::string JsonString(std::string_view utf8) {
     };
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c < 0x20 || c == 0x7F || c == '<' || c == '>' || c == '&') unicode(c);
-        else if (c == 0xE2 && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0x80 &&
+        if (c == '"')
+            out += "\\\"";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c < 0x20 || c == 0x7F || c == '<' || c == '>' || c == '&')
+            unicode(c);
+        else if (c == 0xE2 && i + 2 < utf8.size() &&
+                 static_cast<unsigned char>(utf8[i + 1]) == 0x80 &&
                  (static_cast<unsigned char>(utf8[i + 2]) == 0xA8 ||
                   static_cast<unsigned char>(utf8[i + 2]) == 0xA9)) {
             unicode(static_cast<unsigned char>(utf8[i + 2]) == 0xA8 ? 0x2028 : 0x2029);
             i += 2;
-        } else out += static_cast<char>(c);
+        } else
+            out += static_cast<char>(c);
     }
     out += '"';
     return out;

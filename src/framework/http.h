@@ -17,7 +17,7 @@ struct Request {
     std::string path_info;    // the rest of the path, raw
     std::string query_string;
     std::string remote_addr;
-    HeaderList headers;       // names in lower case
+    HeaderList headers;  // names in lower case
     std::string body;
 
     // The value of a header (name in lower case), or "" when absent.

@@ -12,7 +12,8 @@ namespace natal::framework {
 class InstallationSettings {
 public:
     InstallationSettings() = default;
-    explicit InstallationSettings(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+    explicit InstallationSettings(std::map<std::string, std::string> values)
+        : values_(std::move(values)) {}
 
     std::string Get(const std::string& name, const std::string& fallback = {}) const;
     // A whole number; `fallback` when absent; throws when present and not a number.

@@ -35,27 +35,35 @@ constexpr const char* kPageScript =
     "(function(){"
     "var form=document.getElementById('IWForm'),pending=false,"
     "limit=Number(form.getAttribute('data-body-limit'))||0;"
-    "function start(){if(pending)return false;pending=true;form.classList.add('pending');return true;}"
+    "function start(){if(pending)return false;pending=true;form.classList.add('pending');return "
+    "true;}"
     "function fits(button){if(!limit)return true;var data=new FormData(form);"
     "if(button&&button.name)data.append(button.name,button.value);"
     "if(new URLSearchParams(data).toString().length<=limit)return true;"
     "alert('The form was too large');return false;}"
-    "form.addEventListener('submit',function(e){if(pending||!fits(e.submitter)){e.preventDefault();return;}start();});"
-    "function post(el){if(pending)return false;var event=document.getElementById('__event');event.value=el.name;"
+    "form.addEventListener('submit',function(e){if(pending||!fits(e.submitter)){e.preventDefault();"
+    "return;}start();});"
+    "function post(el){if(pending)return false;var "
+    "event=document.getElementById('__event');event.value=el.name;"
     "if(!fits(null)){event.value='';return false;}start();form.submit();return true;}"
     "document.querySelectorAll('[data-event]').forEach(function(el){"
-    "if(el.tagName!=='SELECT'){el.addEventListener(el.getAttribute('data-event'),function(){post(el);});return;}"
+    "if(el.tagName!=='SELECT'){el.addEventListener(el.getAttribute('data-event'),function(){post("
+    "el);});return;}"
     "var chosen=el.value,keyed=false;"
     "function choose(){if(el.value!==chosen&&!post(el))chosen=el.value;}"
-    "el.addEventListener('keydown',function(e){if(e.key==='Enter'){if(el.value!==chosen)e.preventDefault();choose();return;}"
+    "el.addEventListener('keydown',function(e){if(e.key==='Enter'){if(el.value!==chosen)e."
+    "preventDefault();choose();return;}"
     "keyed=true;setTimeout(function(){keyed=false;},0);});"
     "el.addEventListener('change',function(){if(!keyed)choose();});"
     "el.addEventListener('blur',choose);});"
     "document.querySelectorAll('a[data-popup]').forEach(function(a){"
     "a.addEventListener('click',function(e){e.preventDefault();"
-    "window.open(a.href,'_blank','popup,toolbar=no,resizable=yes,scrollbars=yes,noopener,noreferrer');});});"
-    "window.addEventListener('pageshow',function(){pending=false;form.classList.remove('pending');});"
-    "var focus=document.getElementById(form.getAttribute('data-focus')||'');if(focus)focus.focus();";
+    "window.open(a.href,'_blank','popup,toolbar=no,resizable=yes,scrollbars=yes,noopener,"
+    "noreferrer');});});"
+    "window.addEventListener('pageshow',function(){pending=false;form.classList.remove('pending');}"
+    ");"
+    "var "
+    "focus=document.getElementById(form.getAttribute('data-focus')||'');if(focus)focus.focus();";
 
 // The visible controls in the order the eye reads them: rows from the top
 // (a control whose top lies within RowSpan pixels of a row's first top joins
@@ -87,8 +95,8 @@ std::vector<const TIWControl*> VisualOrder(const TIWAppForm& form) {
 std::string RenderPage(const PageView& view) {
     const TIWAppForm& form = *view.form;
     std::string css = kPageStyle;
-    css += "#IWForm{width:" + std::to_string(form.Width) + "px;min-height:" +
-           std::to_string(form.Height) + "px}";
+    css += "#IWForm{width:" + std::to_string(form.Width) +
+           "px;min-height:" + std::to_string(form.Height) + "px}";
     std::string body;
     for (const TIWControl* control : VisualOrder(form)) {
         css += control->CssRule();
@@ -97,19 +105,23 @@ std::string RenderPage(const PageView& view) {
     }
     std::string nonce = EscapeHtml(view.nonce);
     std::string form_attributes;
-    if (view.body_limit > 0) form_attributes += " data-body-limit=\"" + std::to_string(view.body_limit) + '"';
+    if (view.body_limit > 0)
+        form_attributes += " data-body-limit=\"" + std::to_string(view.body_limit) + '"';
     if (form.ActiveControl && form.ActiveControl->Visible)
         form_attributes += " data-focus=\"" + EscapeHtml(form.ActiveControl->FocusId()) + '"';
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-        "<meta name=\"viewport\" content=\"width=760\"><title>" + EscapeHtml(view.title) +
-        "</title>\n<style nonce=\"" + nonce + "\">" + css + "</style></head>\n<body>"
-        "<form id=\"IWForm\" method=\"post\" action=\"" + EscapeHtml(view.action) +
-        "\" accept-charset=\"utf-8\" autocomplete=\"off\"" + form_attributes + ">\n"
+        "<meta name=\"viewport\" content=\"width=760\"><title>" +
+        EscapeHtml(view.title) + "</title>\n<style nonce=\"" + nonce + "\">" + css +
+        "</style></head>\n<body>"
+        "<form id=\"IWForm\" method=\"post\" action=\"" +
+        EscapeHtml(view.action) + "\" accept-charset=\"utf-8\" autocomplete=\"off\"" +
+        form_attributes +
+        ">\n"
         // First in the form, so that Enter in an edit submits nothing.
         "<button type=\"submit\" disabled hidden aria-hidden=\"true\" tabindex=\"-1\"></button>"
-        "<input type=\"hidden\" name=\"__event\" id=\"__event\" value=\"\">\n" + body +
-        "</form>\n<script nonce=\"" + nonce + "\">" + kPageScript;
+        "<input type=\"hidden\" name=\"__event\" id=\"__event\" value=\"\">\n" +
+        body + "</form>\n<script nonce=\"" + nonce + "\">" + kPageScript;
     if (view.alert)
         html += "window.addEventListener('load',function(){setTimeout(function(){alert(" +
                 JsonString(*view.alert) + ");},0);});";

@@ -12,9 +12,9 @@ namespace natal::framework {
 
 struct PageView {
     const TIWAppForm* form = nullptr;
-    std::string title;   // UTF-8
-    std::string action;  // the address the form posts to
-    std::string nonce;   // of this response's style and script
+    std::string title;                 // UTF-8
+    std::string action;                // the address the form posts to
+    std::string nonce;                 // of this response's style and script
     std::optional<std::string> alert;  // UTF-8 text shown as a browser alert
     // The largest body the server takes: the page's script posts no larger
     // form (0: no check).

@@ -14,7 +14,8 @@ namespace picture_name_detail {
 // Takes 1..most digits from the front of `text`.
 inline bool TakeDigits(std::string_view& text, std::size_t most) {
     std::size_t count = 0;
-    while (count < text.size() && count <= most && text[count] >= '0' && text[count] <= '9') ++count;
+    while (count < text.size() && count <= most && text[count] >= '0' && text[count] <= '9')
+        ++count;
     if (count == 0 || count > most) return false;
     text.remove_prefix(count);
     return true;
@@ -30,8 +31,8 @@ inline bool TakeText(std::string_view& text, std::string_view part) {
 
 inline bool IsPictureName(std::string_view name) {
     using namespace picture_name_detail;
-    return TakeDigits(name, 2) && TakeText(name, "_") && TakeDigits(name, 2) && TakeText(name, "_nat_ch_") &&
-           TakeDigits(name, 4) && (name == ".gif" || name == ".jpg");
+    return TakeDigits(name, 2) && TakeText(name, "_") && TakeDigits(name, 2) &&
+           TakeText(name, "_nat_ch_") && TakeDigits(name, 4) && (name == ".gif" || name == ".jpg");
 }
 
 }  // namespace natal::framework

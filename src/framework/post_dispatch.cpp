@@ -96,12 +96,13 @@ PostResult ApplyPost(TIWAppForm& form, const FormData& data) {
                 if (posted && *posted != "on") return Refuse("a check box value is not \"on\"");
                 if (control != source) break;
                 bool checked = posted != nullptr;
-                if (checked == static_cast<TIWCheckBox*>(control)->Checked) run_handler = false;
-                else staged.push_back({control, {}, 0, checked});
+                if (checked == static_cast<TIWCheckBox*>(control)->Checked)
+                    run_handler = false;
+                else
+                    staged.push_back({control, {}, 0, checked});
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -116,8 +117,7 @@ PostResult ApplyPost(TIWAppForm& form, const FormData& data) {
             case ControlKind::CheckBox:
                 static_cast<TIWCheckBox*>(item.control)->Checked = item.checked;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 

@@ -19,8 +19,8 @@
 namespace natal::framework {
 
 struct PostResult {
-    bool accepted = false;         // false: bad post, nothing applied
-    std::string error;             // why it was refused
+    bool accepted = false;             // false: bad post, nothing applied
+    std::string error;                 // why it was refused
     std::optional<std::string> alert;  // UTF-8 message of a handler's failure
 };
 

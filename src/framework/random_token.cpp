@@ -48,6 +48,8 @@ std::string NewSessionId(std::string_view instance_tag) {
 
 bool IsInstanceTag(std::string_view text) { return text.size() == 2 && IsLowerHex(text); }
 
-bool IsSessionId(std::string_view text) { return (text.size() == 32 || text.size() == 34) && IsLowerHex(text); }
+bool IsSessionId(std::string_view text) {
+    return (text.size() == 32 || text.size() == 34) && IsLowerHex(text);
+}
 
 }  // namespace natal::framework

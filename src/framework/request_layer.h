@@ -20,14 +20,17 @@ inline constexpr const char* kTooManyRequestsText =
 class RequestLayer {
 public:
     // `per_address`: the places one client address may hold at once (at most `limit`).
-    explicit RequestLayer(int limit = kMaxConcurrentRequests, int per_address = kMaxConcurrentRequests)
+    explicit RequestLayer(int limit = kMaxConcurrentRequests,
+                          int per_address = kMaxConcurrentRequests)
         : limit_(limit), per_address_(per_address < limit ? per_address : limit) {}
 
     // Held while a request is served.
     class Ticket {
     public:
-        Ticket(RequestLayer& layer, std::string address) : layer_(&layer), address_(std::move(address)) {}
-        Ticket(Ticket&& other) noexcept : layer_(other.layer_), address_(std::move(other.address_)) {
+        Ticket(RequestLayer& layer, std::string address)
+            : layer_(&layer), address_(std::move(address)) {}
+        Ticket(Ticket&& other) noexcept
+            : layer_(other.layer_), address_(std::move(other.address_)) {
             other.layer_ = nullptr;
         }
         Ticket(const Ticket&) = delete;

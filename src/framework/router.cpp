@@ -37,7 +37,8 @@ Route RoutePath(std::string_view path_info, std::string_view exec_cmd) {
     return route;
 }
 
-std::string SessionPath(std::string_view exec_cmd, std::uint64_t copy, std::string_view session_id) {
+std::string SessionPath(std::string_view exec_cmd, std::uint64_t copy,
+                        std::string_view session_id) {
     return "/" + std::string(exec_cmd) + "/" + std::to_string(copy) + "/" + std::string(session_id);
 }
 

@@ -35,22 +35,23 @@ public:
     std::string AppName = "IWApp";
     std::string Description;
     TSessionTrackingMethod SessionTrackingMethod = TSessionTrackingMethod::tmURL;
-    std::string ExecCmd = "EXEC";     // first path segment inside a session
-    int SessionTimeout = 10;          // minutes idle before a session is freed
+    std::string ExecCmd = "EXEC";  // first path segment inside a session
+    int SessionTimeout = 10;       // minutes idle before a session is freed
     TExceptionDisplayMode ExceptionDisplayMode = TExceptionDisplayMode::smAlert;
-    bool ShowResyncWarning = true;    // a stale post shows the warning (it is never applied)
+    bool ShowResyncWarning = true;  // a stale post shows the warning (it is never applied)
     std::set<TBrowser> SupportedBrowsers{TBrowser::brIE, TBrowser::brNetscape6};
-    bool HistoryEnabled = false;      // the back button is not tracked
+    bool HistoryEnabled = false;  // the back button is not tracked
     TComInitialization ComInitialization = TComInitialization::ciNone;
     TDestinationDevice DestinationDevice = TDestinationDevice::ddWeb;
-    bool RestrictIPs = false;         // true: a session answers only its first client address
-    int Port = 0;                     // no listener of its own: the web server serves
+    bool RestrictIPs = false;  // true: a session answers only its first client address
+    int Port = 0;              // no listener of its own: the web server serves
     int SSLPort = 0;
 
     // Called for every new session before its page is created. It may give the
     // session a data object and may create the page itself (VMainForm); left
     // empty, the framework creates the application's main page class.
-    std::function<void(TIWSessionSetup& ASession, std::unique_ptr<TIWAppForm>& VMainForm)> OnNewSession;
+    std::function<void(TIWSessionSetup& ASession, std::unique_ptr<TIWAppForm>& VMainForm)>
+        OnNewSession;
 };
 
 }  // namespace natal::framework

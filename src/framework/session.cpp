@@ -69,8 +69,8 @@ std::size_t SessionTable::CountFor(const std::string& address) const {
     return count == per_address_.end() ? 0 : count->second;
 }
 
-std::vector<SessionTable::Taken> SessionTable::TakeIdle(SteadyTime now,
-                                                        std::chrono::steady_clock::duration timeout) {
+std::vector<SessionTable::Taken> SessionTable::TakeIdle(
+    SteadyTime now, std::chrono::steady_clock::duration timeout) {
     std::vector<Taken> taken;
     std::lock_guard lock(mutex_);
     for (auto it = sessions_.begin(); it != sessions_.end();) {

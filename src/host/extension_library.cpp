@@ -19,7 +19,8 @@ bool ExtensionLibrary::Load(const std::string& path,
     http_proc_ = reinterpret_cast<ExtHttpProcFn>(dlsym(handle_, "HttpExtensionProc"));
     terminate_ = reinterpret_cast<ExtTerminateFn>(dlsym(handle_, "TerminateExtension"));
     if (!get_version_ || !http_proc_ || !terminate_) {
-        error = path + " does not export GetExtensionVersion, HttpExtensionProc and TerminateExtension";
+        error =
+            path + " does not export GetExtensionVersion, HttpExtensionProc and TerminateExtension";
         Unload();
         return false;
     }

@@ -18,8 +18,8 @@ public:
 
     // Loads the library and calls GetExtensionVersion with the settings.
     // Returns false with the reason (the library's own message on a refusal).
-    bool Load(const std::string& path, const std::vector<std::pair<std::string, std::string>>& settings,
-              std::string& error);
+    bool Load(const std::string& path,
+              const std::vector<std::pair<std::string, std::string>>& settings, std::string& error);
 
     std::uint32_t HandleRequest(ExtControlBlock* ecb) const { return http_proc_(ecb); }
 

@@ -26,7 +26,8 @@ unsigned long long Number(const std::string& name, const std::string& text) {
 std::string InstanceTag(const std::string& text) {
     bool hex = !text.empty() && text.size() <= 2;
     for (char c : text) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
-    if (!hex) throw std::invalid_argument("--instance needs one or two hex digits, not \"" + text + "\"");
+    if (!hex)
+        throw std::invalid_argument("--instance needs one or two hex digits, not \"" + text + "\"");
     std::string tag = text.size() == 1 ? "0" + text : text;
     for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tag;
@@ -39,7 +40,8 @@ using Setter = std::function<void(HostOptions&, const std::string&)>;
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters = {
         {"listen", [](HostOptions& o, const std::string& v) { o.listen = v; }},
-        {"port", [](HostOptions& o, const std::string& v) {
+        {"port",
+         [](HostOptions& o, const std::string& v) {
              auto port = Number("port", v);
              if (port > 65535) throw std::invalid_argument("--port must be 0..65535");
              o.port = static_cast<unsigned>(port);
@@ -50,35 +52,45 @@ const std::map<std::string, Setter>& Setters() {
         {"picture-url", [](HostOptions& o, const std::string& v) { o.picture_url = v; }},
         {"script-path", [](HostOptions& o, const std::string& v) { o.script_path = v; }},
         {"workers", [](HostOptions& o, const std::string& v) { o.workers = Number("workers", v); }},
-        {"queue-depth", [](HostOptions& o, const std::string& v) { o.queue_depth = Number("queue-depth", v); }},
-        {"body-limit", [](HostOptions& o, const std::string& v) { o.body_limit = Number("body-limit", v); }},
-        {"connection-limit", [](HostOptions& o, const std::string& v) {
+        {"queue-depth",
+         [](HostOptions& o, const std::string& v) { o.queue_depth = Number("queue-depth", v); }},
+        {"body-limit",
+         [](HostOptions& o, const std::string& v) { o.body_limit = Number("body-limit", v); }},
+        {"connection-limit",
+         [](HostOptions& o, const std::string& v) {
              o.connection_limit = Number("connection-limit", v);
          }},
-        {"per-address-limit", [](HostOptions& o, const std::string& v) {
+        {"per-address-limit",
+         [](HostOptions& o, const std::string& v) {
              o.per_address_limit = Number("per-address-limit", v);
          }},
         {"timeout", [](HostOptions& o, const std::string& v) { o.timeout = Number("timeout", v); }},
-        {"session-limit", [](HostOptions& o, const std::string& v) {
+        {"session-limit",
+         [](HostOptions& o, const std::string& v) {
              o.session_limit = Number("session-limit", v);
          }},
-        {"session-timeout", [](HostOptions& o, const std::string& v) {
+        {"session-timeout",
+         [](HostOptions& o, const std::string& v) {
              auto seconds = Number("session-timeout", v);
              if (seconds == 0 || seconds > 86400)
                  throw std::invalid_argument("--session-timeout must be 1..86400 seconds");
              o.session_timeout = static_cast<unsigned>(seconds);
          }},
-        {"sessions-per-address", [](HostOptions& o, const std::string& v) {
+        {"sessions-per-address",
+         [](HostOptions& o, const std::string& v) {
              o.sessions_per_address = Number("sessions-per-address", v);
-             if (o.sessions_per_address == 0) throw std::invalid_argument("--sessions-per-address must be at least 1");
+             if (o.sessions_per_address == 0)
+                 throw std::invalid_argument("--sessions-per-address must be at least 1");
          }},
-        {"requests-per-address", [](HostOptions& o, const std::string& v) {
+        {"requests-per-address",
+         [](HostOptions& o, const std::string& v) {
              auto requests = Number("requests-per-address", v);
              if (requests == 0 || requests > 32)
                  throw std::invalid_argument("--requests-per-address must be 1..32");
              o.requests_per_address = static_cast<unsigned>(requests);
          }},
-        {"trusted-proxy", [](HostOptions& o, const std::string& v) {
+        {"trusted-proxy",
+         [](HostOptions& o, const std::string& v) {
              std::size_t start = 0;
              while (start <= v.size()) {
                  std::size_t comma = v.find(',', start);
@@ -86,20 +98,24 @@ const std::map<std::string, Setter>& Setters() {
                  std::string address = Trim(v.substr(start, comma - start));
                  std::string canonical = NumericAddress(address);
                  if (canonical.empty())
-                     throw std::invalid_argument("--trusted-proxy needs numeric IP addresses, not \"" + address + "\"");
+                     throw std::invalid_argument(
+                         "--trusted-proxy needs numeric IP addresses, not \"" + address + "\"");
                  o.trusted_proxies.push_back(canonical);
                  start = comma + 1;
              }
          }},
         {"instance", [](HostOptions& o, const std::string& v) { o.instance = InstanceTag(v); }},
-        {"picture-max-age", [](HostOptions& o, const std::string& v) {
+        {"picture-max-age",
+         [](HostOptions& o, const std::string& v) {
              o.picture_max_age = Number("picture-max-age", v);
          }},
-        {"access-log", [](HostOptions& o, const std::string& v) {
+        {"access-log",
+         [](HostOptions& o, const std::string& v) {
              if (v != "on" && v != "off") throw std::invalid_argument("--access-log is on or off");
              o.access_log = v == "on";
          }},
-        {"set", [](HostOptions& o, const std::string& v) {
+        {"set",
+         [](HostOptions& o, const std::string& v) {
              std::size_t equals = v.find('=');
              if (equals == std::string::npos || equals == 0)
                  throw std::invalid_argument("--set needs NAME=VALUE");
@@ -115,10 +131,12 @@ std::string NumericAddress(const std::string& text) {
     in_addr v4;
     in6_addr v6;
     char canonical[INET6_ADDRSTRLEN] = "";
-    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return inet_ntop(AF_INET, &v4, canonical, sizeof canonical);
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1)
+        return inet_ntop(AF_INET, &v4, canonical, sizeof canonical);
     if (inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
         // An IPv4 address seen on an IPv6 socket counts as that IPv4 address.
-        if (IN6_IS_ADDR_V4MAPPED(&v6)) return inet_ntop(AF_INET, &v6.s6_addr[12], canonical, sizeof canonical);
+        if (IN6_IS_ADDR_V4MAPPED(&v6))
+            return inet_ntop(AF_INET, &v6.s6_addr[12], canonical, sizeof canonical);
         return inet_ntop(AF_INET6, &v6, canonical, sizeof canonical);
     }
     return {};
@@ -146,9 +164,11 @@ void ReadConfigFile(HostOptions& options, const std::string& path) {
         if (line.empty() || line[0] == '#') continue;
         std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            throw std::invalid_argument(path + ":" + std::to_string(number) + ": expected name = value");
+            throw std::invalid_argument(path + ":" + std::to_string(number) +
+                                        ": expected name = value");
         std::string name = Trim(line.substr(0, equals));
-        if (name == "config") throw std::invalid_argument(path + ": a configuration file cannot name another");
+        if (name == "config")
+            throw std::invalid_argument(path + ": a configuration file cannot name another");
         Apply(options, name, Trim(line.substr(equals + 1)));
     }
 }
@@ -176,14 +196,16 @@ HostOptions ParseHostOptions(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
-        if (argument.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + argument);
+        if (argument.rfind("--", 0) != 0)
+            throw std::invalid_argument("unexpected argument " + argument);
         std::string name = argument.substr(2), value;
         std::size_t equals = name.find('=');
         if (equals != std::string::npos) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         } else {
-            if (i + 1 >= arguments.size()) throw std::invalid_argument("--" + name + " needs a value");
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument("--" + name + " needs a value");
             value = arguments[++i];
         }
         Apply(options, name, value);
@@ -194,18 +216,22 @@ HostOptions ParseHostOptions(const std::vector<std::string>& arguments) {
 void CompleteHostOptions(HostOptions& options) {
     if (options.library.empty()) throw std::invalid_argument("--library is required");
     if (options.workers <= 32)
-        throw std::invalid_argument("--workers must be more than 32, the library's limit of requests at once");
+        throw std::invalid_argument(
+            "--workers must be more than 32, the library's limit of requests at once");
     if (options.queue_depth == 0) throw std::invalid_argument("--queue-depth must be at least 1");
-    if (options.script_path.empty() || options.script_path[0] != '/' || options.script_path.back() == '/')
+    if (options.script_path.empty() || options.script_path[0] != '/' ||
+        options.script_path.back() == '/')
         throw std::invalid_argument("--script-path must start with \"/\" and not end with it");
     std::string pictures = PicturePath(options);
     if (pictures.empty() || pictures[0] != '/' || pictures.back() != '/')
-        throw std::invalid_argument("--picture-url must be a path or http(s) address ending in \"/\"");
+        throw std::invalid_argument(
+            "--picture-url must be a path or http(s) address ending in \"/\"");
     options.library = std::filesystem::absolute(options.library).string();
     if (!options.data_dir.empty()) options.data_dir = AsFolder(options.data_dir);
-    options.picture_dir = options.picture_dir.empty()
-                              ? (options.data_dir.empty() ? AsFolder("Temp") : options.data_dir + "Temp/")
-                              : AsFolder(options.picture_dir);
+    options.picture_dir =
+        options.picture_dir.empty()
+            ? (options.data_dir.empty() ? AsFolder("Temp") : options.data_dir + "Temp/")
+            : AsFolder(options.picture_dir);
 }
 
 std::string PicturePath(const HostOptions& options) {

@@ -124,9 +124,9 @@ void* UriCallback(void* server, const char* uri, MHD_Connection*) {
     return static_cast<HttpServer*>(server)->OnUri(uri);
 }
 
-MHD_Result RequestCallback(void* server, MHD_Connection* connection, const char*, const char* method,
-                           const char* version, const char* upload_data, size_t* upload_data_size,
-                           void** context) {
+MHD_Result RequestCallback(void* server, MHD_Connection* connection, const char*,
+                           const char* method, const char* version, const char* upload_data,
+                           size_t* upload_data_size, void** context) {
     return static_cast<MHD_Result>(static_cast<HttpServer*>(server)->OnRequest(
         connection, method, version, upload_data, upload_data_size, context));
 }
@@ -142,7 +142,8 @@ void ConnectionCallback(void* server, MHD_Connection* connection, void** socket_
 }
 
 ConnectionState* StateOf(MHD_Connection* connection) {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
     return info ? static_cast<ConnectionState*>(info->socket_context) : nullptr;
 }
 
@@ -182,11 +183,11 @@ std::string AmbiguousFraming(MHD_Connection* connection) {
     Framing framing;
     MHD_get_connection_values(connection, MHD_HEADER_KIND, &CollectFraming, &framing);
     if (framing.codings && framing.lengths) return "Content-Length together with Transfer-Encoding";
-    if (framing.codings > 1 || (framing.codings && framing.coding != "chunked")) return "an unknown transfer coding";
+    if (framing.codings > 1 || (framing.codings && framing.coding != "chunked"))
+        return "an unknown transfer coding";
     if (framing.lengths > 1) return "more than one Content-Length";
-    if (framing.lengths &&
-        (framing.length.empty() || framing.length.size() > 19 ||
-         framing.length.find_first_not_of("0123456789") != std::string::npos))
+    if (framing.lengths && (framing.length.empty() || framing.length.size() > 19 ||
+                            framing.length.find_first_not_of("0123456789") != std::string::npos))
         return "a malformed Content-Length";
     return {};
 }
@@ -200,12 +201,15 @@ struct TooLargeAnswer {
     std::vector<std::pair<std::string, std::string>> headers;
     TooLargeAnswer() {
         std::string nonce = RandomNonce();
-        body = std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>") +
-               kTooLargeText + "</title></head>\n<body><p>" + kTooLargeText + ".</p>\n<script nonce=\"" +
-               nonce + "\">alert(\"" + kTooLargeText + "\");history.back();</script></body></html>\n";
+        body = std::string(
+                   "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>") +
+               kTooLargeText + "</title></head>\n<body><p>" + kTooLargeText +
+               ".</p>\n<script nonce=\"" + nonce + "\">alert(\"" + kTooLargeText +
+               "\");history.back();</script></body></html>\n";
         headers = {{"Content-Type", "text/html; charset=utf-8"},
-                   {"Content-Security-Policy", "default-src 'none'; script-src 'nonce-" + nonce +
-                                                   "'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
+                   {"Content-Security-Policy",
+                    "default-src 'none'; script-src 'nonce-" + nonce +
+                        "'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
                    {"X-Content-Type-Options", "nosniff"},
                    {"Cache-Control", "no-store"},
                    {"Referrer-Policy", "no-referrer"},
@@ -243,9 +247,11 @@ std::string ClientAddress(MHD_Connection* connection) {
     char text[INET6_ADDRSTRLEN] = "";
     const sockaddr* address = info->client_addr;
     if (address->sa_family == AF_INET)
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text,
+                  sizeof text);
     else if (address->sa_family == AF_INET6)
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text,
+                  sizeof text);
     return text;
 }
 
@@ -268,14 +274,19 @@ int Respond(void* host_context, int status, const ExtPair* headers, size_t heade
     for (size_t i = 0; headers && i < header_count; ++i)
         if (SafeHeader(headers[i].name, headers[i].value))
             request->response_headers.emplace_back(headers[i].name, headers[i].value);
-    if (body && body_length) request->response_body.assign(static_cast<const char*>(body), body_length);
+    if (body && body_length)
+        request->response_body.assign(static_cast<const char*>(body), body_length);
     return 0;
 }
 
 }  // namespace
 
-HttpServer::HttpServer(const HostOptions& options, const ExtensionLibrary& library, WorkerPool& workers)
-    : options_(options), library_(library), workers_(workers), picture_path_(PicturePath(options)) {}
+HttpServer::HttpServer(const HostOptions& options, const ExtensionLibrary& library,
+                       WorkerPool& workers)
+    : options_(options),
+      library_(library),
+      workers_(workers),
+      picture_path_(PicturePath(options)) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -300,15 +311,13 @@ bool HttpServer::Start(std::string& error) {
     daemon_ = MHD_start_daemon(
         flags, static_cast<uint16_t>(options_.port), nullptr, nullptr, &RequestCallback, this,
         MHD_OPTION_EXTERNAL_LOGGER, &RateLimitedLog, this,  // first, so that it takes every message
-        MHD_OPTION_SOCK_ADDR, address,
-        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options_.connection_limit),
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(options_.per_address_limit),
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options_.timeout),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),
-        MHD_OPTION_URI_LOG_CALLBACK, &UriCallback, this,
-        MHD_OPTION_NOTIFY_COMPLETED, &CompletedCallback, this,
-        MHD_OPTION_NOTIFY_CONNECTION, &ConnectionCallback, this,
-        MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, this,
+        MHD_OPTION_SOCK_ADDR, address, MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned>(options_.connection_limit), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        static_cast<unsigned>(options_.per_address_limit), MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(options_.timeout), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        static_cast<size_t>(64 * 1024), MHD_OPTION_URI_LOG_CALLBACK, &UriCallback, this,
+        MHD_OPTION_NOTIFY_COMPLETED, &CompletedCallback, this, MHD_OPTION_NOTIFY_CONNECTION,
+        &ConnectionCallback, this, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, this,
         MHD_OPTION_END);
     if (!daemon_) {
         error = "cannot listen on " + options_.listen + " port " + std::to_string(options_.port);
@@ -322,8 +331,8 @@ void HttpServer::OnConnection(void* connection, void** socket_context, bool star
     std::lock_guard lock(connections_mutex_);
     if (started) {
         auto* state = new ConnectionState;
-        const MHD_ConnectionInfo* info =
-            MHD_get_connection_info(static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(
+            static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
         state->fd = info ? info->connect_fd : -1;
         connections_.insert(state);
         *socket_context = state;
@@ -411,8 +420,10 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
         request.method = method ? method : "";
         request.connection = connection;
         bool nul_in_target = request.raw_uri_end && version && version != request.raw_uri_end + 1;
-        std::string ambiguous = nul_in_target ? "a NUL in the target" : AmbiguousFraming(connection);
-        if (!ambiguous.empty()) return QueueText(connection, request, 400, "Bad request: " + ambiguous);
+        std::string ambiguous =
+            nul_in_target ? "a NUL in the target" : AmbiguousFraming(connection);
+        if (!ambiguous.empty())
+            return QueueText(connection, request, 400, "Bad request: " + ambiguous);
         const std::string& script = options_.script_path;
         if (request.path.rfind(picture_path_, 0) == 0) return ServePicture(connection, request);
         if (request.path == "/") {
@@ -472,14 +483,16 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
         if (!queued) {
             request.responded = true;
             request.status = 503;
-            request.response_headers = {{"Content-Type", "text/plain; charset=utf-8"}, {"Retry-After", "1"}};
+            request.response_headers = {{"Content-Type", "text/plain; charset=utf-8"},
+                                        {"Retry-After", "1"}};
             request.response_body = "The server is busy. Please try again later.\n";
             request.answered.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
         }
         return MHD_YES;
     }
-    if (request.answered.load(std::memory_order_acquire)) return QueueLibraryAnswer(connection, request);
+    if (request.answered.load(std::memory_order_acquire))
+        return QueueLibraryAnswer(connection, request);
     return MHD_YES;
 }
 
@@ -495,7 +508,8 @@ std::string HttpServer::ClientOf(void* connection, const RequestContext& request
     std::string canonical = NumericAddress(peer);
     if (canonical.empty()) return peer;
     bool trusted = false;
-    for (const std::string& proxy : options_.trusted_proxies) trusted = trusted || proxy == canonical;
+    for (const std::string& proxy : options_.trusted_proxies)
+        trusted = trusted || proxy == canonical;
     if (!trusted) return canonical;
     // The proxy appends the address it saw to the list; only that last entry
     // is its own word, the ones before came from the client.
@@ -512,7 +526,8 @@ std::string HttpServer::ClientOf(void* connection, const RequestContext& request
 void HttpServer::RunLibrary(RequestContext& request) const {
     std::vector<ExtPair> headers;
     headers.reserve(request.headers.size());
-    for (const auto& [name, value] : request.headers) headers.push_back({name.c_str(), value.c_str()});
+    for (const auto& [name, value] : request.headers)
+        headers.push_back({name.c_str(), value.c_str()});
     std::string path_info = request.path.substr(options_.script_path.size());
     ExtControlBlock block{};
     block.struct_size = sizeof block;
@@ -555,10 +570,11 @@ int HttpServer::QueueLibraryAnswer(void* connection, RequestContext& request) {
 
 int HttpServer::QueueTooLarge(void* connection, RequestContext& request) {
     TooLargeAnswer answer;
-    MHD_Response* response =
-        MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response = MHD_create_response_from_buffer(answer.body.size(), answer.body.data(),
+                                                             MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
-    for (const auto& [name, value] : answer.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
+    for (const auto& [name, value] : answer.headers)
+        MHD_add_response_header(response, name.c_str(), value.c_str());
     MarkArrived(connection);
     MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), 413, response);
     MHD_destroy_response(response);
@@ -572,8 +588,8 @@ void HttpServer::SendTooLargeNow(void* connection, RequestContext& request) {
     // past the limit of a chunked body the answer goes straight to the socket
     // (nothing else is being sent on it while a request arrives), followed by
     // the end of our side, so the client sees it at once.
-    const MHD_ConnectionInfo* info =
-        MHD_get_connection_info(static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(
+        static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
     if (!info) return;
     TooLargeAnswer answer;
     std::string bytes = "HTTP/1.1 413 Content Too Large\r\n";
@@ -581,9 +597,12 @@ void HttpServer::SendTooLargeNow(void* connection, RequestContext& request) {
     bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
     std::size_t sent = 0;
     for (int tries = 0; tries < 100 && sent < bytes.size(); ++tries) {
-        ssize_t n = send(info->connect_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) sent += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+        ssize_t n = send(info->connect_fd, bytes.data() + sent, bytes.size() - sent,
+                         MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+            sent += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            break;
     }
     shutdown(info->connect_fd, SHUT_WR);
     MarkArrived(connection);
@@ -591,7 +610,8 @@ void HttpServer::SendTooLargeNow(void* connection, RequestContext& request) {
     request.logged_bytes = answer.body.size();
 }
 
-int HttpServer::QueueRedirect(void* connection, RequestContext& request, const std::string& location) {
+int HttpServer::QueueRedirect(void* connection, RequestContext& request,
+                              const std::string& location) {
     std::string body = "See " + location + "\n";
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
@@ -607,7 +627,8 @@ int HttpServer::QueueRedirect(void* connection, RequestContext& request, const s
     return queued;
 }
 
-int HttpServer::QueueText(void* connection, RequestContext& request, int status, const std::string& text) {
+int HttpServer::QueueText(void* connection, RequestContext& request, int status,
+                          const std::string& text) {
     std::string body = text + "\n";
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
@@ -618,9 +639,11 @@ int HttpServer::QueueText(void* connection, RequestContext& request, int status,
     if (status == 405) MHD_add_response_header(response, "Allow", "GET, HEAD");
     if (status == 503) MHD_add_response_header(response, "Retry-After", "1");
     // After a refused framing nothing more on the connection can be trusted.
-    if (status == 503 || status == 400) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    if (status == 503 || status == 400)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     MarkArrived(connection);
-    MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), status, response);
+    MHD_Result queued =
+        MHD_queue_response(static_cast<MHD_Connection*>(connection), status, response);
     MHD_destroy_response(response);
     request.logged_status = status;
     request.logged_bytes = body.size();
@@ -636,7 +659,8 @@ int HttpServer::ServePicture(void* connection, RequestContext& request) {
     if (folder < 0) return QueueText(connection, request, 404, "Not found");
     // Non-blocking: a FIFO or device with a picture name must not hold up the
     // thread that serves every connection; only a regular file is served.
-    int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int file =
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     close(folder);
     struct stat info;
     if (file < 0 || fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -653,7 +677,8 @@ int HttpServer::ServePicture(void* connection, RequestContext& request) {
     MHD_add_response_header(response, "Content-Type", gif ? "image/gif" : "image/jpeg");
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     MHD_add_response_header(response, "Cache-Control", "no-store");
-    MHD_Result queued = MHD_queue_response(static_cast<MHD_Connection*>(connection), MHD_HTTP_OK, response);
+    MHD_Result queued =
+        MHD_queue_response(static_cast<MHD_Connection*>(connection), MHD_HTTP_OK, response);
     MHD_destroy_response(response);
     request.logged_status = 200;
     request.logged_bytes = static_cast<std::size_t>(info.st_size);

@@ -43,8 +43,8 @@ public:
     void Stop();
 
     // libmicrohttpd's callbacks, public only for the C wrappers.
-    int OnRequest(void* connection, const char* method, const char* version, const char* upload_data,
-                  std::size_t* upload_data_size, void** context);
+    int OnRequest(void* connection, const char* method, const char* version,
+                  const char* upload_data, std::size_t* upload_data_size, void** context);
     void* OnUri(const char* uri);
     void OnCompleted(void** context);
     void OnConnection(void* connection, void** socket_context, bool started);

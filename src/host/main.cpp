@@ -60,17 +60,21 @@ std::string FolderProblem(const HostOptions& options) {
     namespace fs = std::filesystem;
     std::error_code error;
     if (options.data_dir.empty()) return "--data-dir is required";
-    if (!fs::is_directory(options.data_dir, error)) return "the data folder " + options.data_dir + " does not exist";
+    if (!fs::is_directory(options.data_dir, error))
+        return "the data folder " + options.data_dir + " does not exist";
     for (const char* atlas : {"towns.ndx", "towns.nd"})
         if (!fs::is_regular_file(fs::path(options.data_dir) / atlas, error))
-            return "the data folder " + options.data_dir + " has no atlas (" + atlas + " is missing)";
+            return "the data folder " + options.data_dir + " has no atlas (" + atlas +
+                   " is missing)";
     const std::string& pictures = options.picture_dir;
-    if (!fs::is_directory(pictures, error)) return "the picture folder " + pictures + " does not exist or is no folder";
+    if (!fs::is_directory(pictures, error))
+        return "the picture folder " + pictures + " does not exist or is no folder";
     // A file made and removed again: the only test that also holds for root
     // and for a read-only file system.
     std::string probe = pictures + ".natal-httpd-write-test-XXXXXX";
     int fd = mkstemp(probe.data());
-    if (fd < 0) return "the picture folder " + pictures + " cannot be written: " + std::strerror(errno);
+    if (fd < 0)
+        return "the picture folder " + pictures + " cannot be written: " + std::strerror(errno);
     close(fd);
     unlink(probe.c_str());
     return {};
@@ -119,8 +123,8 @@ int Run(int argc, char** argv) {
         library.Unload();
         return 1;
     }
-    std::string host = options.listen.find(':') == std::string::npos ? options.listen
-                                                                      : "[" + options.listen + "]";
+    std::string host =
+        options.listen.find(':') == std::string::npos ? options.listen : "[" + options.listen + "]";
     std::printf("natal-httpd: open http://%s:%u%s\n", host.c_str(), server.Port(),
                 options.script_path.c_str());
     std::fflush(stdout);

@@ -170,7 +170,8 @@ struct CairoCanvas::Impl {
 
     // A one-pixel line without its end point, dashed by pixel count. In opaque
     // mode the gaps of a dashed line take the gap colour.
-    void PixelLine(int x0, int y0, int x1, int y1, const PenState& pen, bool opaqueGaps, Colour gap) {
+    void PixelLine(int x0, int y0, int x1, int y1, const PenState& pen, bool opaqueGaps,
+                   Colour gap) {
         if (pen.style == natal::psClear) return;
         const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
         const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
@@ -213,7 +214,8 @@ struct CairoCanvas::Impl {
             if (!on && !opaqueGaps) continue;
             // The minor offset rounded to the nearest pixel.
             const __int128 num = static_cast<__int128>(2 * i) * std::llabs(dMin) + steps;
-            const std::int64_t off = static_cast<std::int64_t>(num / twoSteps) * (dMin >= 0 ? 1 : -1);
+            const std::int64_t off =
+                static_cast<std::int64_t>(num / twoSteps) * (dMin >= 0 ? 1 : -1);
             const std::int64_t maj = majStart + sMaj * i;
             const std::int64_t min = minStart + off;
             if (min < INT32_MIN || min > INT32_MAX) continue;
@@ -380,7 +382,8 @@ void CairoCanvas::LineTo(int x, int y) {
     Impl& m = *impl_;
     if (pen.width <= 1) {
         cairo_surface_flush(m.surface);
-        m.PixelLine(m.curX, m.curY, x, y, pen, backgroundMode == BackgroundMode::Opaque, brush.colour);
+        m.PixelLine(m.curX, m.curY, x, y, pen, backgroundMode == BackgroundMode::Opaque,
+                    brush.colour);
         cairo_surface_mark_dirty(m.surface);
     } else {
         m.Recover();
@@ -435,7 +438,8 @@ void CairoCanvas::FillRect(int left, int top, int right, int bottom) {
     Impl& m = *impl_;
     if (right <= left || bottom <= top) return;
     m.Recover();
-    cairo_rectangle(m.cr, left, top, static_cast<double>(right) - left, static_cast<double>(bottom) - top);
+    cairo_rectangle(m.cr, left, top, static_cast<double>(right) - left,
+                    static_cast<double>(bottom) - top);
     m.FillCurrentPath(brush);
     cairo_new_path(m.cr);
 }
@@ -495,7 +499,8 @@ void CairoCanvas::TextOut(int x, int y, std::string_view text) {
         std::size_t j = i;
         std::vector<cairo_glyph_t> run;
         while (j < placed.size() && placed[j].face == placed[i].face) {
-            run.push_back({placed[j].index, static_cast<double>(placed[j].x), static_cast<double>(geo.ascent)});
+            run.push_back({placed[j].index, static_cast<double>(placed[j].x),
+                           static_cast<double>(geo.ascent)});
             ++j;
         }
         if (cairo_font_face_t* ff = CairoFace(placed[i].face)) {
@@ -507,7 +512,8 @@ void CairoCanvas::TextOut(int x, int y, std::string_view text) {
     }
 
     if ((font.style & natal::fsUnderline) != 0 && width > 0) {
-        const double top = std::nearbyint(geo.ascent + geo.underlinePos - geo.underlineThickness / 2);
+        const double top =
+            std::nearbyint(geo.ascent + geo.underlinePos - geo.underlineThickness / 2);
         cairo_rectangle(m.cr, 0, top, width, geo.underlineThickness);
         cairo_fill(m.cr);
     }

@@ -143,12 +143,14 @@ std::string FontLibrary::MissingFaces() const {
     for (int i = 0; i < kFaceCount; ++i) {
         if (faces_[i] != nullptr) continue;
         if (!missing.empty()) missing += ", ";
-        missing += std::string(kFaces[i].family) + " " + kFaces[i].style + " (" + kFaces[i].package + ")";
+        missing +=
+            std::string(kFaces[i].family) + " " + kFaces[i].style + " (" + kFaces[i].package + ")";
     }
     return missing;
 }
 
-const std::vector<FaceGlyph>& FontLibrary::GlyphsOf(LogicalFontKind font, unsigned char byte) const {
+const std::vector<FaceGlyph>& FontLibrary::GlyphsOf(LogicalFontKind font,
+                                                    unsigned char byte) const {
     static const std::vector<FaceGlyph> kNone;
     if (byte < 32) return kNone;
     return glyphs_[static_cast<int>(font)][byte];

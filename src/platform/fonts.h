@@ -37,7 +37,7 @@ enum class LogicalFontKind : std::uint8_t { Orva, Sans, SansBold };
 struct FontProfile {
     double ascent;
     double descent;
-    double underlinePosition;   // below the baseline, positive downwards
+    double underlinePosition;  // below the baseline, positive downwards
     double underlineThickness;
 };
 

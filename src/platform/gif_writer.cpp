@@ -35,7 +35,8 @@ int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
 
 [[noreturn]] void EncoderFailed(int code) {
     const char* why = GifErrorString(code);
-    throw natal::Exception(std::string("Cannot convert the picture to GIF: ") + (why ? why : "unknown error"));
+    throw natal::Exception(std::string("Cannot convert the picture to GIF: ") +
+                           (why ? why : "unknown error"));
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ std::uint8_t WebPaletteIndex(Colour c) {
 
 Colour WebPaletteColour(std::uint8_t index) {
     const int r = index / 36, g = (index / 6) % 6, b = index % 6;
-    return RGBColor(static_cast<std::uint8_t>(51 * r), static_cast<std::uint8_t>(51 * g), static_cast<std::uint8_t>(51 * b));
+    return RGBColor(static_cast<std::uint8_t>(51 * r), static_cast<std::uint8_t>(51 * g),
+                    static_cast<std::uint8_t>(51 * b));
 }
 
 std::vector<std::uint8_t> EncodeGif(const Bitmap& bitmap) {

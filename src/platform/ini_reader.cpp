@@ -107,7 +107,8 @@ bool ParseIniInteger(std::string_view s, std::int32_t& value) {
     for (char c : s) {
         if (c < '0' || c > '9') return false;
         v = v * 10 + (c - '0');
-        if (v > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1) return false;
+        if (v > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1)
+            return false;
     }
     if (negative) v = -v;
     if (v > std::numeric_limits<std::int32_t>::max()) return false;
@@ -165,7 +166,8 @@ std::optional<IniText> IniText::Load(const std::string& path, IniDialect dialect
     return IniText(text, dialect);
 }
 
-std::optional<std::string> IniText::ReadString(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniText::ReadString(std::string_view section,
+                                               std::string_view key) const {
     for (const Section& s : sections_) {
         if (!SameNameIgnoringCase(s.name, section)) continue;
         for (const auto& [k, v] : s.entries) {

@@ -31,8 +31,8 @@ void IgnoreMessage(j_common_ptr) {}
 
 // Plain C state only between setjmp and longjmp. Returns false with the
 // message in trap on failure.
-bool Encode(const std::uint32_t* words, int width, int height, int quality, unsigned char** buffer, unsigned long* size,
-            ErrorTrap* trap) {
+bool Encode(const std::uint32_t* words, int width, int height, int quality, unsigned char** buffer,
+            unsigned long* size, ErrorTrap* trap) {
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&trap->base);
     trap->base.error_exit = TrapError;
@@ -51,8 +51,9 @@ bool Encode(const std::uint32_t* words, int width, int height, int quality, unsi
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(
-            words + static_cast<std::size_t>(cinfo.next_scanline) * static_cast<std::size_t>(width)));
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(
+            const_cast<std::uint32_t*>(words + static_cast<std::size_t>(cinfo.next_scanline) *
+                                                   static_cast<std::size_t>(width)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

@@ -80,12 +80,12 @@ std::string RecordedCall::ToString() const {
                  std::to_string(font.style) + " " + Hex6(font.colour) +
                  (backgroundMode == BackgroundMode::Transparent ? " transparent" : " opaque");
             if (font.escapement != 0 || font.width != 0) {
-                s += " width " + std::to_string(font.width) + " esc " + std::to_string(font.escapement);
+                s += " width " + std::to_string(font.width) + " esc " +
+                     std::to_string(font.escapement);
             }
             break;
         case CanvasOp::MoveTo:
-        case CanvasOp::DrawFocusRect:
-            break;
+        case CanvasOp::DrawFocusRect: break;
     }
     return s;
 }
@@ -130,11 +130,13 @@ void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
     Record(CanvasOp::Ellipse, {left, top, right, bottom});
 }
 
-void RecordingCanvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+void RecordingCanvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4,
+                          int y4) {
     Record(CanvasOp::Arc, {left, top, right, bottom, x3, y3, x4, y4});
 }
 
-void RecordingCanvas::Pie(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+void RecordingCanvas::Pie(int left, int top, int right, int bottom, int x3, int y3, int x4,
+                          int y4) {
     Record(CanvasOp::Pie, {left, top, right, bottom, x3, y3, x4, y4});
 }
 

@@ -9,12 +9,12 @@ namespace natal {
 
 struct LocalDateTime {
     int Year = 0;
-    int Month = 0;   // 1..12
-    int Day = 0;     // 1..31
-    int Hour = 0;    // 0..23
+    int Month = 0;  // 1..12
+    int Day = 0;    // 1..31
+    int Hour = 0;   // 0..23
     int Minute = 0;
     int Second = 0;
-    int MSec = 0;    // 0..999
+    int MSec = 0;  // 0..999
 };
 
 using ClockSource = std::function<LocalDateTime()>;

@@ -48,7 +48,8 @@ inline int64_t ToInt64(Extended whole) {
 // floating-point environment on every call. From 2^62 on, and for a NaN
 // or an infinity, nearbyintl does it.
 inline Extended RoundToWhole(Extended x) {
-    if (std::numeric_limits<Extended>::digits != 64 || !(std::fabs(x) < 0x1p62L)) return std::nearbyint(x);
+    if (std::numeric_limits<Extended>::digits != 64 || !(std::fabs(x) < 0x1p62L))
+        return std::nearbyint(x);
     return RoundToWholeUnchecked(x);
 }
 
@@ -64,7 +65,9 @@ inline Extended TruncToWhole(Extended x) {
 }  // namespace numbers_detail
 
 // Toward zero.
-inline int64_t Trunc(Extended x) { return numbers_detail::ToInt64(numbers_detail::TruncToWhole(x)); }
+inline int64_t Trunc(Extended x) {
+    return numbers_detail::ToInt64(numbers_detail::TruncToWhole(x));
+}
 
 // 32-bit forms, range-checked.
 int32_t RoundInt(Extended x);
@@ -76,7 +79,8 @@ int32_t FloorToInt(Extended x);
 // from the nearest one where that is exact, truncl itself for NaN, infinity
 // and from 2^62 on.
 inline Extended Int(Extended x) {
-    if (!(std::fabs(x) < 0x1p62L) || std::numeric_limits<Extended>::digits != 64) return std::trunc(x);
+    if (!(std::fabs(x) < 0x1p62L) || std::numeric_limits<Extended>::digits != 64)
+        return std::trunc(x);
     if (std::fabs(x) < 1) return std::signbit(x) ? -0.0L : 0.0L;
     return numbers_detail::TruncToWhole(x);
 }

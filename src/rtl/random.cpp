@@ -38,7 +38,8 @@ int32_t Random(int32_t n) {
 
 void RandomDraws(int32_t n, int32_t* Out, int32_t Count) {
     std::lock_guard<std::mutex> lock(seedMutex);
-    for (int32_t i = 0; i < Count; ++i) Out[i] = static_cast<int32_t>((static_cast<int64_t>(NextSeed()) * n) >> 32);
+    for (int32_t i = 0; i < Count; ++i)
+        Out[i] = static_cast<int32_t>((static_cast<int64_t>(NextSeed()) * n) >> 32);
 }
 
 double RandomReal() {

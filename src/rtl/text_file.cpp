@@ -55,7 +55,8 @@ std::string InOutMessage(int osError) {
     }
 }
 
-TextFileReader::TextFileReader(const std::string& path) : path_(path), file_(OpenForReading(path)) {}
+TextFileReader::TextFileReader(const std::string& path)
+    : path_(path), file_(OpenForReading(path)) {}
 
 TextFileReader::~TextFileReader() {
     if (file_) std::fclose(file_);

@@ -17,7 +17,8 @@ double ReadAngleEdit(const TIWEdit& Edit, const TIWComboBox& Hemisphere) {
 
 void WriteAngleEdit(TIWEdit& Edit, TIWComboBox& Hemisphere, double Value) {
     // "%8.4f" with a point whatever the locale: RealToShortStr always writes one.
-    const std::string text = RemoveChar(ReplaceFirst(",", ".", RealToShortStr(std::fabs(Value), 8, 4)), ' ');
+    const std::string text =
+        RemoveChar(ReplaceFirst(",", ".", RealToShortStr(std::fabs(Value), 8, 4)), ' ');
     Edit.Text = text;
     Hemisphere.ItemIndex = Value > 0 ? 0 : 1;
 }

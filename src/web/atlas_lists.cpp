@@ -51,7 +51,8 @@ void TformMain::IWComboBox3Change() {
     Atlas->SelectCountry(country);
     static const TCharSet AtSign = CharSet("@");
     for (const std::string& line : Atlas->Towns)
-        IWComboBox4.Items.push_back(ShortenDots(ExtractWord(1, DosToWinCyr(line), AtSign), TownNameWidth));
+        IWComboBox4.Items.push_back(
+            ShortenDots(ExtractWord(1, DosToWinCyr(line), AtSign), TownNameWidth));
     IWComboBox4.ItemIndex = -1;
 }
 
@@ -65,9 +66,10 @@ void TformMain::IWComboBox4Change() {
                                     WholeNumberOr(IWEdit2.Text, 1), 12.0);
     std::string name, extra;
     double latitude = 0, longitude = 0, zone = 0;
-    if (static_cast<std::size_t>(town) >= Atlas->Towns.size()) throw EListError::IndexOutOfBounds(town);
-    if (!Atlas->GetTownData(Atlas->Towns[static_cast<std::size_t>(town)], noon, name, extra, latitude,
-                            longitude, zone)) {
+    if (static_cast<std::size_t>(town) >= Atlas->Towns.size())
+        throw EListError::IndexOutOfBounds(town);
+    if (!Atlas->GetTownData(Atlas->Towns[static_cast<std::size_t>(town)], noon, name, extra,
+                            latitude, longitude, zone)) {
         TownPick.reset();
         return;
     }

@@ -23,8 +23,10 @@ inline constexpr double MaxLatitude = 90.0;
 inline constexpr double MaxLongitude = 180.0;
 inline constexpr double MaxZone = 14.0;  // hours
 
-const char* const YearAlert = "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
-const char* const TimeAlert = "Time: type H:MM, for example 10:54 (hours 0 to 23, minutes 00 to 59)";
+const char* const YearAlert =
+    "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
+const char* const TimeAlert =
+    "Time: type H:MM, for example 10:54 (hours 0 to 23, minutes 00 to 59)";
 const char* const LatitudeAlert =
     "Latitude: type degrees.minutes up to 90.00, for example 40.43 (minutes 00 to 59)";
 const char* const LongitudeAlert =
@@ -80,12 +82,14 @@ bool IsPackedWithin(double Packed, double Limit) {
 
 void TformMain::CheckBirthData() {
     std::int32_t year = 0;
-    if (!StrToIntOK(IWEdit4.Text, year) || year < FirstYear || year > LastYear || year == 0) Refuse(YearAlert);
+    if (!StrToIntOK(IWEdit4.Text, year) || year < FirstYear || year > LastYear || year == 0)
+        Refuse(YearAlert);
     const std::int32_t month = IWComboBox1.ItemIndex + 1;
     const std::int32_t days = DaysInMonth(year, month);
     std::int32_t day = 0;
     if (!StrToIntOK(IWEdit2.Text, day) || day < 1 || day > days)
-        Refuse("Day: type a whole number from 1 to " + std::to_string(days) + ", a day of the chosen month");
+        Refuse("Day: type a whole number from 1 to " + std::to_string(days) +
+               ", a day of the chosen month");
     if (!IsTimeOfDay(IWEdit3.Text)) Refuse(TimeAlert);
     if (!IsPackedWithin(ReadAngleEdit(IWEdit1, IWComboBox12), MaxLatitude)) Refuse(LatitudeAlert);
     if (!IsPackedWithin(ReadAngleEdit(IWEdit6, IWComboBox13), MaxLongitude)) Refuse(LongitudeAlert);
@@ -101,20 +105,23 @@ void TformMain::CheckBirthData() {
 }
 
 void TformMain::RememberTownPick() {
-    TownPick = TTownPick{IWComboBox3.ItemIndex, IWComboBox4.ItemIndex, IWEdit1.Text, IWComboBox12.ItemIndex,
-                         IWEdit6.Text, IWComboBox13.ItemIndex, IWEdit7.Text, IWComboBox14.ItemIndex};
+    TownPick = TTownPick{IWComboBox3.ItemIndex,  IWComboBox4.ItemIndex, IWEdit1.Text,
+                         IWComboBox12.ItemIndex, IWEdit6.Text,          IWComboBox13.ItemIndex,
+                         IWEdit7.Text,           IWComboBox14.ItemIndex};
 }
 
 std::optional<double> TformMain::PickedTownZone(double Noon) const {
     if (!TownPick) return std::nullopt;
-    const TTownPick now{IWComboBox3.ItemIndex, IWComboBox4.ItemIndex, IWEdit1.Text, IWComboBox12.ItemIndex,
-                        IWEdit6.Text, IWComboBox13.ItemIndex, IWEdit7.Text, IWComboBox14.ItemIndex};
-    if (now != *TownPick || now.Town < 0 || static_cast<std::size_t>(now.Town) >= Atlas->Towns.size())
+    const TTownPick now{IWComboBox3.ItemIndex,  IWComboBox4.ItemIndex, IWEdit1.Text,
+                        IWComboBox12.ItemIndex, IWEdit6.Text,          IWComboBox13.ItemIndex,
+                        IWEdit7.Text,           IWComboBox14.ItemIndex};
+    if (now != *TownPick || now.Town < 0 ||
+        static_cast<std::size_t>(now.Town) >= Atlas->Towns.size())
         return std::nullopt;
     std::string name, extra;
     double latitude = 0, longitude = 0, zone = 0;
-    if (!Atlas->GetTownData(Atlas->Towns[static_cast<std::size_t>(now.Town)], Noon, name, extra, latitude,
-                            longitude, zone))
+    if (!Atlas->GetTownData(Atlas->Towns[static_cast<std::size_t>(now.Town)], Noon, name, extra,
+                            latitude, longitude, zone))
         return std::nullopt;
     return zone;
 }

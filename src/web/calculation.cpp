@@ -26,16 +26,26 @@ using TBodySetRanges = std::vector<TBodyRange>;
 const std::array<TBodySetRanges, 5> BodySets = {{
     {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}},
     {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}},
-    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}, {bdEastPoint, bdVertex}},
-    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}, {bdPartOfFortune, bdPartOfSaturn}},
-    {{bdSun, bdPluto}, {bdNorthNode, bdNorthNode}, {FirstCuspBody, LastCuspBody}, {bdPartOfFortune, bdPartOfSaturn},
+    {{bdSun, bdPluto},
+     {bdNorthNode, bdNorthNode},
+     {FirstCuspBody, LastCuspBody},
+     {bdEastPoint, bdVertex}},
+    {{bdSun, bdPluto},
+     {bdNorthNode, bdNorthNode},
+     {FirstCuspBody, LastCuspBody},
+     {bdPartOfFortune, bdPartOfSaturn}},
+    {{bdSun, bdPluto},
+     {bdNorthNode, bdNorthNode},
+     {FirstCuspBody, LastCuspBody},
+     {bdPartOfFortune, bdPartOfSaturn},
      {bdEastPoint, bdVertex}},
 }};
 // The intermediate house cusps: shown, but without aspects.
 const std::array<int, 8> IntermediateCusps = {CuspBody(2), CuspBody(3), CuspBody(5),  CuspBody(6),
-                                               CuspBody(8), CuspBody(9), CuspBody(11), CuspBody(12)};
+                                              CuspBody(8), CuspBody(9), CuspBody(11), CuspBody(12)};
 
-inline constexpr double HighLatitude = 67.0;  // packed; beyond it the houses are equal from the Ascendant
+inline constexpr double HighLatitude =
+    67.0;  // packed; beyond it the houses are equal from the Ascendant
 inline constexpr THouseSystem EqualHousesAsc = 5;
 
 std::int32_t WholeNumberOr(const std::string& Text, std::int32_t Default) {
@@ -68,9 +78,11 @@ void TformMain::IWButton1Click() {
         for (const TBodyRange& range : BodySets[static_cast<std::size_t>(set)])
             for (int body = range.First; body <= range.Last; ++body) chart.Flags[body] = bfOn;
 
-    LoadChartStyle(ChartStyle, Installation.DataDir + ItemText(WheelStyleItems, IWComboBox16.ItemIndex) + ".zdi",
-                   "ZOD_1");
-    LoadChartPalette(ChartPalette, Installation.DataDir + ItemText(PaletteItems, IWComboBox17.ItemIndex) + ".plt");
+    LoadChartStyle(
+        ChartStyle,
+        Installation.DataDir + ItemText(WheelStyleItems, IWComboBox16.ItemIndex) + ".zdi", "ZOD_1");
+    LoadChartPalette(ChartPalette, Installation.DataDir +
+                                       ItemText(PaletteItems, IWComboBox17.ItemIndex) + ".plt");
 
     if (set >= 1)
         for (int cusp : IntermediateCusps) chart.Flags[cusp] = bfNoAspects;
@@ -129,12 +141,14 @@ int TformMain::PictureSize() const {
 double TformMain::OrbDegrees() const {
     static const std::array<double, 5> Orbs = {1, 3, 5, 7, 10};
     const int item = IWComboBox7.ItemIndex;
-    return item >= 0 && item < static_cast<int>(Orbs.size()) ? Orbs[static_cast<std::size_t>(item)] : 7;
+    return item >= 0 && item < static_cast<int>(Orbs.size()) ? Orbs[static_cast<std::size_t>(item)]
+                                                             : 7;
 }
 
 void TformMain::FindPageAspects() {
     if (CoordType == DeclinationType) return;
-    FindAspects(*Charts[0], CoordType, 1, true, OrbDegrees(), *AspList, false, akBodyPair, true, false);
+    FindAspects(*Charts[0], CoordType, 1, true, OrbDegrees(), *AspList, false, akBodyPair, true,
+                false);
 }
 
 }  // namespace natal

@@ -36,8 +36,8 @@ void TformMain::InitPage() {
     double hour12 = 0;
     HourTo12(pm, hour12, now.Hour);
     IWComboBox8.ItemIndex = pm ? 1 : 0;
-    IWEdit3.Text = IntToShortStr(static_cast<std::int32_t>(hour12)) + (now.Minute < 10 ? ":0" : ":") +
-                   IntToShortStr(now.Minute);
+    IWEdit3.Text = IntToShortStr(static_cast<std::int32_t>(hour12)) +
+                   (now.Minute < 10 ? ":0" : ":") + IntToShortStr(now.Minute);
 
     for (auto& chart : Charts) chart = std::make_unique<TChartData>();
     DataDir = FileExists(Installation.DataDir + "towns.nd") ? Installation.DataDir : std::string();

@@ -19,8 +19,7 @@ struct TInstallation {
 };
 
 // The credit line names the atlas sources as their licences ask.
-inline constexpr const char* DefaultCreditLine =
-    "Atlas: GeoNames (CC BY 4.0), IANA tz database";
+inline constexpr const char* DefaultCreditLine = "Atlas: GeoNames (CC BY 4.0), IANA tz database";
 inline constexpr const char* DefaultLinkCaption = "www.geonames.org";
 inline constexpr const char* DefaultLinkUrl = "https://www.geonames.org/";
 

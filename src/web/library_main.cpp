@@ -22,8 +22,8 @@ void InitializeUnits(const framework::InstallationSettings& Settings) {
     LoadPictureName();
 }
 
-std::unique_ptr<framework::Application> StartApplication(const framework::InstallationSettings& Settings,
-                                                         framework::Clocks Clocks) {
+std::unique_ptr<framework::Application> StartApplication(
+    const framework::InstallationSettings& Settings, framework::Clocks Clocks) {
     return std::make_unique<framework::Application>(
         std::make_unique<TIWServerController>(), [] { return std::make_unique<TformMain>(); },
         Settings.ForApplication(), std::move(Clocks));
@@ -39,7 +39,9 @@ framework::ExtensionDefinition LibraryMain() {
     framework::ExtensionDefinition definition;
     definition.description = TIWServerController().Description;
     definition.initialize = InitializeUnits;
-    definition.start = [](const framework::InstallationSettings& Settings) { return StartApplication(Settings); };
+    definition.start = [](const framework::InstallationSettings& Settings) {
+        return StartApplication(Settings);
+    };
     definition.finalize = FinalizeUnits;
     return definition;
 }

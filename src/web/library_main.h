@@ -18,8 +18,8 @@ framework::ExtensionDefinition LibraryMain();
 // and the last-picture-name file.
 void InitializeUnits(const framework::InstallationSettings& Settings);
 // The application with its controller and main page.
-std::unique_ptr<framework::Application> StartApplication(const framework::InstallationSettings& Settings,
-                                                         framework::Clocks Clocks = {});
+std::unique_ptr<framework::Application> StartApplication(
+    const framework::InstallationSettings& Settings, framework::Clocks Clocks = {});
 // The finalisations in reverse order; failures are not reported.
 void FinalizeUnits();
 

@@ -143,44 +143,28 @@ void TformMain::SetUpControls() {
     for (const TPlaceRow& Row : Places) Place(Row);
 
     const TTextRow Texts[] = {
-        {IWEdit2, "1"},
-        {IWEdit3, "9:00"},
-        {IWEdit4, "2006"},
-        {IWEdit1, "40.43"},
-        {IWEdit6, "74.00"},
-        {IWEdit7, "5"},
-        {IWEdit5, "Your Name"},
+        {IWEdit2, "1"},     {IWEdit3, "9:00"}, {IWEdit4, "2006"},      {IWEdit1, "40.43"},
+        {IWEdit6, "74.00"}, {IWEdit7, "5"},    {IWEdit5, "Your Name"},
     };
     for (const TTextRow& Row : Texts) Row.Edit.Text = Row.Text;
 
     const TListRow Lists[] = {
-        {IWComboBox1, MonthItems, 9},
-        {IWComboBox5, PictureSizeItems, 1},
-        {IWComboBox6, CoordTypeItems, 0},
-        {IWComboBox7, OrbItems, 1},
-        {IWComboBox8, HalfDayItems, 0},
-        {IWComboBox9, StepItems, 2},
-        {IWComboBox10, HouseSystemNames, 1},
-        {IWComboBox11, ParallaxItems, 0},
-        {IWComboBox12, NorthSouthItems, 0},
-        {IWComboBox13, EastWestItems, 1},
-        {IWComboBox14, EastWestItems, 1},
-        {IWComboBox15, BodySetItems, 1},
-        {IWComboBox16, WheelStyleItems, 1},
-        {IWComboBox17, PaletteItems, 7},
+        {IWComboBox1, MonthItems, 9},        {IWComboBox5, PictureSizeItems, 1},
+        {IWComboBox6, CoordTypeItems, 0},    {IWComboBox7, OrbItems, 1},
+        {IWComboBox8, HalfDayItems, 0},      {IWComboBox9, StepItems, 2},
+        {IWComboBox10, HouseSystemNames, 1}, {IWComboBox11, ParallaxItems, 0},
+        {IWComboBox12, NorthSouthItems, 0},  {IWComboBox13, EastWestItems, 1},
+        {IWComboBox14, EastWestItems, 1},    {IWComboBox15, BodySetItems, 1},
+        {IWComboBox16, WheelStyleItems, 1},  {IWComboBox17, PaletteItems, 7},
         {IWComboBox18, AyanamsaNames, 0},
     };
     for (const TListRow& Row : Lists) SetList(Row);
 
     const TCaptionRow Captions[] = {
-        {IWLabel2, "Time (HH:MM)", &IWEdit3},
-        {IWLabel3, "Region", &IWComboBox2},
-        {IWLabel4, "Country", &IWComboBox3},
-        {IWLabel5, "Town", &IWComboBox4},
-        {IWLabel1, "Time Zone", &IWEdit7},
-        {IWLabel6, "deg.min", nullptr},
-        {IWLabel7, "Wheel", &IWComboBox16},
-        {IWLabel8, "Palette", &IWComboBox17},
+        {IWLabel2, "Time (HH:MM)", &IWEdit3},  {IWLabel3, "Region", &IWComboBox2},
+        {IWLabel4, "Country", &IWComboBox3},   {IWLabel5, "Town", &IWComboBox4},
+        {IWLabel1, "Time Zone", &IWEdit7},     {IWLabel6, "deg.min", nullptr},
+        {IWLabel7, "Wheel", &IWComboBox16},    {IWLabel8, "Palette", &IWComboBox17},
         {IWLabel9, "Ayanamsa", &IWComboBox18},
     };
     for (const TCaptionRow& Row : Captions) SetCaption(Row);
@@ -207,7 +191,8 @@ void TformMain::SetUpControls() {
     for (const TNameRow& Row : Names) Row.Control.AccessibleName = Row.Name;
 
     const TLengthRow Lengths[] = {
-        {IWEdit4, 8}, {IWEdit2, 4}, {IWEdit3, 10}, {IWEdit1, 16}, {IWEdit6, 16}, {IWEdit7, 16}, {IWEdit5, 80},
+        {IWEdit4, 8},  {IWEdit2, 4},  {IWEdit3, 10}, {IWEdit1, 16},
+        {IWEdit6, 16}, {IWEdit7, 16}, {IWEdit5, 80},
     };
     for (const TLengthRow& Row : Lengths) Row.Edit.MaxLength = Row.MaxLength;
 

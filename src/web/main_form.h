@@ -32,8 +32,8 @@ using framework::TIWLabel;
 using framework::TIWRectangle;
 using framework::TIWURL;
 
-inline constexpr int InputTag = 10;  // hidden by the print layout
-inline constexpr int PrintTag = 100; // shown only by the print layout
+inline constexpr int InputTag = 10;     // hidden by the print layout
+inline constexpr int PrintTag = 100;    // shown only by the print layout
 inline constexpr int PrintShift = 170;  // pixels the other controls move up for printing
 
 // The settings of a page's last "Calculate!", which its time steps put back.

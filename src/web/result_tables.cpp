@@ -69,7 +69,8 @@ void TformMain::FillGrids() {
         IWGrid1.Cell(r, 0) = BodyNames[body];
         std::string position = " ";
         position += PositionText(CoordType, PositionsValue(positions, CoordType, body));
-        if (withSpeed && body >= bdMercury && body < MainBodyCount && chart.Speed[body] < 0) position += "  R";
+        if (withSpeed && body >= bdMercury && body < MainBodyCount && chart.Speed[body] < 0)
+            position += "  R";
         IWGrid1.Cell(r, 1) = position;
         if (withSpeed && body < MainBodyCount) {
             std::string speed = " ";

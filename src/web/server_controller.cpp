@@ -24,8 +24,8 @@ TIWServerController::TIWServerController() {
     };
 }
 
-void TIWServerController::IWServerControllerBaseNewSession(TIWSessionSetup& ASession,
-                                                           std::unique_ptr<TIWAppForm>& /*VMainForm*/) {
+void TIWServerController::IWServerControllerBaseNewSession(
+    TIWSessionSetup& ASession, std::unique_ptr<TIWAppForm>& /*VMainForm*/) {
     ASession.Data = std::make_unique<TUserSession>();
 }
 

@@ -46,7 +46,8 @@ void Unhold(const std::string& Path) {
 
 std::string PictureFileName(int Month, int Day, const std::string& Prefix, std::int32_t Number,
                             const std::string& Extension) {
-    return IntToShortStr(Month) + "_" + IntToShortStr(Day) + "_" + Prefix + IntToShortStr(Number) + Extension;
+    return IntToShortStr(Month) + "_" + IntToShortStr(Day) + "_" + Prefix + IntToShortStr(Number) +
+           Extension;
 }
 
 std::string MakeTempName(const std::string& Prefix, const std::string& Extension) {
@@ -56,7 +57,8 @@ std::string MakeTempName(const std::string& Prefix, const std::string& Extension
 
 std::function<void(const std::string& Path)> PicturePublishHook;
 
-TPictureName::TPictureName(std::string Folder, TPictureKind Kind) : folder_(std::move(Folder)), kind_(Kind) {}
+TPictureName::TPictureName(std::string Folder, TPictureKind Kind)
+    : folder_(std::move(Folder)), kind_(Kind) {}
 
 TPictureName::TPictureName(TPictureName&& Other) noexcept
     : folder_(std::move(Other.folder_)),
@@ -92,12 +94,14 @@ void TPictureName::ChooseNext() {
     }
     const LocalDateTime today = Now();
     while (next_ < PictureNumbers)
-        if (take(PictureFileName(today.Month, today.Day, PicturePrefix, next_++, extension))) return;
+        if (take(PictureFileName(today.Month, today.Day, PicturePrefix, next_++, extension)))
+            return;
     throw EInOutError("No picture name is free today; the chart picture was not saved.");
 }
 
 bool TPictureName::Publish(const std::vector<std::uint8_t>& Bytes) {
-    const bool published = platform::PublishFile(folder_ + name_, Bytes) == platform::PublishResult::Published;
+    const bool published =
+        platform::PublishFile(folder_ + name_, Bytes) == platform::PublishResult::Published;
     Release();
     return published;
 }
@@ -111,7 +115,8 @@ TPictureName ChoosePictureName(const std::string& Folder, TPictureKind Kind) {
 std::string PublishPicture(TPictureName& Name, const TBitmap& Bitmap) {
     const bool gif = Name.Kind() == TPictureKind::Gif;
     // Conversion failures of either encoder go on as they are.
-    const std::vector<std::uint8_t> bytes = gif ? platform::EncodeGif(Bitmap) : platform::EncodeJpeg(Bitmap);
+    const std::vector<std::uint8_t> bytes =
+        gif ? platform::EncodeGif(Bitmap) : platform::EncodeJpeg(Bitmap);
     for (;;) {
         const std::string name = Name.Name();
         if (PicturePublishHook) PicturePublishHook(Name.Path());

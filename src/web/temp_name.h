@@ -52,8 +52,8 @@ private:
 
     std::string folder_;
     TPictureKind kind_;
-    std::string name_;  // empty while none is held
-    int draws_ = 0;     // random names drawn so far
+    std::string name_;       // empty while none is held
+    int draws_ = 0;          // random names drawn so far
     std::int32_t next_ = 0;  // the next number of the ordered scan
 };
 

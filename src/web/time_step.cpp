@@ -20,7 +20,9 @@ const std::array<double, 7> StepDays = {30, 7, 1, 0.25, 1.0 / 24, 1.0 / 144, 1.0
 
 double ChosenStep(const TIWComboBox& Steps) {
     const int item = Steps.ItemIndex;
-    return item >= 0 && item < static_cast<int>(StepDays.size()) ? StepDays[static_cast<std::size_t>(item)] : 1;
+    return item >= 0 && item < static_cast<int>(StepDays.size())
+               ? StepDays[static_cast<std::size_t>(item)]
+               : 1;
 }
 
 }  // namespace

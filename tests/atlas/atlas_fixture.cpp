@@ -43,7 +43,8 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
     return text;
 }
 
-void WriteMaskedLines(const std::string& path, const std::vector<std::string>& lines, const std::string& lineBreak) {
+void WriteMaskedLines(const std::string& path, const std::vector<std::string>& lines,
+                      const std::string& lineBreak) {
     std::vector<std::string> masked;
     for (const std::string& line : lines) masked.push_back(TMultiFile::MaskLine(line));
     WriteText(path, JoinLines(masked, lineBreak));

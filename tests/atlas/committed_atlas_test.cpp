@@ -37,7 +37,8 @@ protected:
     }
 
     // Selects the country of a region by their names and gives its town line that begins with Town.
-    static std::string TownLine(const std::string& region, const std::string& country, const std::string& town) {
+    static std::string TownLine(const std::string& region, const std::string& country,
+                                const std::string& town) {
         for (std::size_t r = 0; r < atlas->Regions.size(); ++r) {
             if (atlas->Regions[r].Name != region) continue;
             atlas->SelectRegion(static_cast<std::int32_t>(r));
@@ -56,7 +57,8 @@ protected:
     static std::string NameOf(const std::string& line) {
         const std::string first = ExtractWord(1, line, CharSet("@"));
         std::size_t end = first.size();
-        for (int word = 0; word < 3 && end != std::string::npos; ++word) end = first.rfind(' ', end - 1);
+        for (int word = 0; word < 3 && end != std::string::npos; ++word)
+            end = first.rfind(' ', end - 1);
         return end == std::string::npos ? "" : first.substr(0, end);
     }
 
@@ -71,7 +73,9 @@ protected:
     static double ZoneOn(const std::string& line, int year, int month, int day) {
         std::string name, extra;
         double latitude = 0, longitude = 0, zone = 0;
-        EXPECT_TRUE(atlas->GetTownData(line, NoonOf(year, month, day), name, extra, latitude, longitude, zone)) << line;
+        EXPECT_TRUE(atlas->GetTownData(line, NoonOf(year, month, day), name, extra, latitude,
+                                       longitude, zone))
+            << line;
         return zone;
     }
 
@@ -82,7 +86,8 @@ T_Towns* CommittedAtlas::atlas = nullptr;
 TEST_F(CommittedAtlas, IndexIsPlainLinesWithoutTraps) {
     const std::vector<std::string> lines = SplitLines(testing::ReadBytes(DataDir + "/towns.ndx"));
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].find('['), std::string::npos) << "the credit line comes before the first region";
+    EXPECT_EQ(lines[0].find('['), std::string::npos)
+        << "the credit line comes before the first region";
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.empty()) << "a blank line would be an empty country";
         EXPECT_EQ(line.find("EUROPE"), std::string::npos) << line;
@@ -115,10 +120,12 @@ TEST_F(CommittedAtlas, DataFileIsMaskedPrintableLinesWithAContiguousDirectory) {
         EXPECT_LT(start, end) << entry;
         const std::string key = ExtractWord(1, entry, at);
         EXPECT_TRUE(keys.insert(key).second) << "key twice: " << key;
-        EXPECT_EQ(TMultiFile::MaskLine(lines[static_cast<std::size_t>(start)]), "[$COUNTRY=" + key + "]");
+        EXPECT_EQ(TMultiFile::MaskLine(lines[static_cast<std::size_t>(start)]),
+                  "[$COUNTRY=" + key + "]");
         expectedStart = end;
     }
-    EXPECT_EQ(static_cast<std::size_t>(expectedStart), lines.size()) << "the sections end with the file";
+    EXPECT_EQ(static_cast<std::size_t>(expectedStart), lines.size())
+        << "the sections end with the file";
 }
 
 TEST_F(CommittedAtlas, EveryCountryTownAndRuleReads) {
@@ -136,7 +143,8 @@ TEST_F(CommittedAtlas, EveryCountryTownAndRuleReads) {
                 ASSERT_EQ(rule.rfind("TIME", 0), 0u) << key;
                 const std::string text = ExtractWord(2, rule, CharSet("="));
                 for (int year : {1880, 1950, 2020})
-                    ASSERT_NE(ZoneAtDate(text, 10.0, NoonOf(year, 6, 1)), NoValue) << key << " " << rule.substr(0, 60);
+                    ASSERT_NE(ZoneAtDate(text, 10.0, NoonOf(year, 6, 1)), NoValue)
+                        << key << " " << rule.substr(0, 60);
             }
             if (!listedKeys.insert(key).second) continue;  // a country listed in two regions
             std::set<std::string> referencesDecoded;
@@ -151,13 +159,15 @@ TEST_F(CommittedAtlas, EveryCountryTownAndRuleReads) {
                 double latitude = 0, longitude = 0, zone = 0;
                 // Coordinates and standard zone of every town; the whole line, rule
                 // included, of the first town of each rule.
-                ASSERT_TRUE(atlas->GetTownData(first, 0.0, name, extra, latitude, longitude, zone)) << line;
+                ASSERT_TRUE(atlas->GetTownData(first, 0.0, name, extra, latitude, longitude, zone))
+                    << line;
                 ASSERT_NE(zone, NoValue) << line;
                 ASSERT_LE(std::abs(latitude), 90.0) << line;
                 ASSERT_LE(std::abs(longitude), 180.0) << line;
                 if (referencesDecoded.insert(reference).second) {
                     for (int year : {1800, 1950, 2020}) {
-                        ASSERT_TRUE(atlas->GetTownData(line, NoonOf(year, 6, 1), name, extra, latitude, longitude, zone));
+                        ASSERT_TRUE(atlas->GetTownData(line, NoonOf(year, 6, 1), name, extra,
+                                                       latitude, longitude, zone));
                         ASSERT_NE(zone, NoValue) << line;
                     }
                 }
@@ -176,8 +186,10 @@ TEST_F(CommittedAtlas, PinnedZones) {
     EXPECT_DOUBLE_EQ(ZoneOn(paris, 2006, 7, 1), 2.0);
     EXPECT_DOUBLE_EQ(ZoneOn(paris, 2006, 10, 28), 2.0);
     EXPECT_DOUBLE_EQ(ZoneOn(paris, 2006, 10, 29), 1.0);
-    EXPECT_DOUBLE_EQ(ZoneOn(TownLine("United States", "New York", "New York City"), 2006, 7, 1), -4.0);
-    EXPECT_DOUBLE_EQ(ZoneOn(TownLine("United States", "New York", "New York City"), 2006, 1, 1), -5.0);
+    EXPECT_DOUBLE_EQ(ZoneOn(TownLine("United States", "New York", "New York City"), 2006, 7, 1),
+                     -4.0);
+    EXPECT_DOUBLE_EQ(ZoneOn(TownLine("United States", "New York", "New York City"), 2006, 1, 1),
+                     -5.0);
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("India", "West Bengal", "Kolkata"), 2020, 1, 1), 5.30);
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("Asia", "Nepal", "Kathmandu"), 1990, 6, 1), 5.45);
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("Russia", "Moscow", "Moscow"), 2012, 7, 1), 4.0);
@@ -254,17 +266,21 @@ TEST_F(CommittedAtlas, NamesAreFoldedWithoutDigraphs) {
                 const std::string name = NameOf(line);
                 names.insert(name);
                 for (std::size_t i = 0; i + 2 < name.size(); ++i) {
-                    const bool wordStart = i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1]));
+                    const bool wordStart =
+                        i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1]));
                     const std::string pair = name.substr(i, 2);
-                    if (wordStart && (pair == "AE" || pair == "OE" || pair == "UE" || pair == "GJ") &&
+                    if (wordStart &&
+                        (pair == "AE" || pair == "OE" || pair == "UE" || pair == "GJ") &&
                         std::islower(static_cast<unsigned char>(name[i + 2])))
                         digraphs.push_back(name);
                 }
             }
         }
     }
-    EXPECT_TRUE(digraphs.empty()) << digraphs.size() << " names, the first " << (digraphs.empty() ? std::string() : digraphs.front());
-    for (const char* name : {"Urumqi", "Dusseldorf", "Koln", "Malmo", "Zurich", "Geneve", "Dong Hoi"})
+    EXPECT_TRUE(digraphs.empty()) << digraphs.size() << " names, the first "
+                                  << (digraphs.empty() ? std::string() : digraphs.front());
+    for (const char* name :
+         {"Urumqi", "Dusseldorf", "Koln", "Malmo", "Zurich", "Geneve", "Dong Hoi"})
         EXPECT_TRUE(names.count(name)) << name;
     for (const char* name : {"UEruemqi", "Duesseldorf", "Koeln", "Malmoe", "Zuerich"})
         EXPECT_FALSE(names.count(name)) << name;
@@ -273,16 +289,18 @@ TEST_F(CommittedAtlas, NamesAreFoldedWithoutDigraphs) {
 TEST_F(CommittedAtlas, EachCountryRegionStandsAfterItsContinent) {
     std::vector<std::string> regions;
     for (const auto& region : atlas->Regions) regions.push_back(region.Name);
-    EXPECT_EQ(regions, (std::vector<std::string>{"Africa", "Antarctica", "Asia", "China", "India", "Europe", "France",
-                                                 "Germany", "Italy", "Russia", "United Kingdom", "North America",
-                                                 "Mexico", "United States", "Oceania", "South America", "Brazil"}));
+    EXPECT_EQ(regions, (std::vector<std::string>{
+                           "Africa", "Antarctica", "Asia", "China", "India", "Europe", "France",
+                           "Germany", "Italy", "Russia", "United Kingdom", "North America",
+                           "Mexico", "United States", "Oceania", "South America", "Brazil"}));
 }
 
 TEST_F(CommittedAtlas, TownIn1800KeepsItsOwnMeanTime) {
     const std::string line = TownLine("France", "Ile-de-France", "Paris");
     std::string name, extra;
     double latitude = 0, longitude = 0, zone = 0;
-    ASSERT_TRUE(atlas->GetTownData(line, NoonOf(1800, 6, 1), name, extra, latitude, longitude, zone));
+    ASSERT_TRUE(
+        atlas->GetTownData(line, NoonOf(1800, 6, 1), name, extra, latitude, longitude, zone));
     EXPECT_EQ(name, "Paris 01E00");
     EXPECT_DOUBLE_EQ(zone, static_cast<double>(DecToPacked(PackedToDec(longitude) / 15.0)));
     EXPECT_NEAR(zone, 0.0924, 1e-9);  // 2 deg 21 min east: 9 min 24 s

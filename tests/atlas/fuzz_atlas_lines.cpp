@@ -18,8 +18,8 @@ namespace {
 
 natal::T_Towns* Atlas() {
     static std::unique_ptr<natal::T_Towns> atlas = [] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("natal-fuzz-atlas-" + std::to_string(getpid()));
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                             ("natal-fuzz-atlas-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "towns.ndx") << "[Fuzz]\nFuzz@FZ\n";
         std::ofstream(folder / "towns.nd") << natal::TMultiFile::MaskLine("[$COUNTRY=FZ]") << "\n";

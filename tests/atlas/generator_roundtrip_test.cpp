@@ -20,7 +20,8 @@ GeneratorOptions FixtureOptions(const std::string& out) {
     options.TablesDir = Fixture + "/tables";
     options.OutputDir = out;
     options.PlainPath = out + "/towns.plain";
-    options.SplitOver = 5;  // the six towns of the United States make a region of their own, France's five not
+    options.SplitOver =
+        5;  // the six towns of the United States make a region of their own, France's five not
     return options;
 }
 
@@ -42,13 +43,15 @@ protected:
     std::vector<std::string> CountriesOf(std::int32_t region) {
         atlas->SelectRegion(region);
         std::vector<std::string> lines;
-        for (const auto& country : atlas->Countries) lines.push_back(country.Name + "@" + country.Key->GetValue());
+        for (const auto& country : atlas->Countries)
+            lines.push_back(country.Name + "@" + country.Key->GetValue());
         return lines;
     }
     double ZoneOn(const std::string& line, int year, int month, int day) {
         std::string name, extra;
         double latitude = 0, longitude = 0, zone = 0;
-        EXPECT_TRUE(atlas->GetTownData(line, testing::NoonOf(year, month, day), name, extra, latitude, longitude, zone));
+        EXPECT_TRUE(atlas->GetTownData(line, testing::NoonOf(year, month, day), name, extra,
+                                       latitude, longitude, zone));
         return zone;
     }
 
@@ -61,12 +64,15 @@ protected:
 TEST_F(GeneratorRoundTrip, RegionsAndCountries) {
     EXPECT_EQ(RegionNames(), (std::vector<std::string>{"Asia", "Europe", "United States"}));
     EXPECT_EQ(CountriesOf(0), (std::vector<std::string>{"Nepal@NP", "Turkey@TR"}));
-    EXPECT_EQ(CountriesOf(1), (std::vector<std::string>{"France@FR", "Slovenija Test@SI", "Turkey@TR"}));
-    EXPECT_EQ(CountriesOf(2), (std::vector<std::string>{"California@US.CA", "Illinois@US.IL", "New York@US.NY"}));
+    EXPECT_EQ(CountriesOf(1),
+              (std::vector<std::string>{"France@FR", "Slovenija Test@SI", "Turkey@TR"}));
+    EXPECT_EQ(CountriesOf(2),
+              (std::vector<std::string>{"California@US.CA", "Illinois@US.IL", "New York@US.NY"}));
     EXPECT_EQ(files.TownCount, 14u);
     EXPECT_NE(warnings.find("1015 dropped"), std::string::npos) << warnings;
-    EXPECT_NE(warnings.find("zone check: 1012 Wrongzone (FR, 93) on Asia/Tokyo, none of its country's zones; "
-                            "nearest zone.tab location Europe/Paris -> Europe/Paris\n"),
+    EXPECT_NE(warnings.find(
+                  "zone check: 1012 Wrongzone (FR, 93) on Asia/Tokyo, none of its country's zones; "
+                  "nearest zone.tab location Europe/Paris -> Europe/Paris\n"),
               std::string::npos)
         << "the check reports GeoNames' zone and what the override table makes of it: " << warnings;
     EXPECT_EQ(CountriesOf(2).size(), 3u);
@@ -129,7 +135,8 @@ TEST(GeneratorDeterminism, GeneratingTwiceGivesTheSameBytes) {
     WriteAtlas(FixtureOptions(first.Path()), BuildAtlas(FixtureOptions(first.Path()), log));
     WriteAtlas(FixtureOptions(second.Path()), BuildAtlas(FixtureOptions(second.Path()), log));
     for (const char* name : {"towns.ndx", "towns.nd", "NOTICE", "towns.plain"})
-        EXPECT_EQ(testing::ReadBytes(first.File(name)), testing::ReadBytes(second.File(name))) << name;
+        EXPECT_EQ(testing::ReadBytes(first.File(name)), testing::ReadBytes(second.File(name)))
+            << name;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ int64_t Day(int year, int month, int day) { return DaysFromCivil(year, month, da
 TEST(CivilDays, RoundTripAndWeekdays) {
     EXPECT_EQ(DaysFromCivil(1970, 1, 1), 0);
     EXPECT_EQ(CivilFromDays(DaysFromCivil(1850, 3, 1)), (CivilDate{1850, 3, 1}));
-    EXPECT_EQ(CivilFromDays(DaysFromCivil(2100, 2, 28) + 1), (CivilDate{2100, 3, 1})) << "2100 is no leap year";
+    EXPECT_EQ(CivilFromDays(DaysFromCivil(2100, 2, 28) + 1), (CivilDate{2100, 3, 1}))
+        << "2100 is no leap year";
     EXPECT_EQ(WeekdayOfDays(DaysFromCivil(2006, 3, 26)), 0);
     EXPECT_EQ(FloorDays(-1), -1);
 }
@@ -28,8 +29,10 @@ TEST(CivilDays, RoundTripAndWeekdays) {
 TEST(FirstNoonDay, ChangeByTheOldWallClock) {
     // Changes made at 02:00, at 24:00, at exactly 12:00 and just after it, old local time +01:00.
     EXPECT_EQ(FirstNoonDay(Instant(2006, 3, 26, 2) - 3600, 3600), Day(2006, 3, 26));
-    EXPECT_EQ(FirstNoonDay(Instant(2006, 3, 27, 0) - 3600, 3600), Day(2006, 3, 27)) << "24:00 is the next day";
-    EXPECT_EQ(FirstNoonDay(Instant(2006, 3, 26, 12) - 3600, 3600), Day(2006, 3, 26)) << "noon itself is new";
+    EXPECT_EQ(FirstNoonDay(Instant(2006, 3, 27, 0) - 3600, 3600), Day(2006, 3, 27))
+        << "24:00 is the next day";
+    EXPECT_EQ(FirstNoonDay(Instant(2006, 3, 26, 12) - 3600, 3600), Day(2006, 3, 26))
+        << "noon itself is new";
     EXPECT_EQ(FirstNoonDay(Instant(2006, 3, 26, 12, 0, 1) - 3600, 3600), Day(2006, 3, 27));
 }
 
@@ -49,7 +52,8 @@ TEST(NoonRule, ChangesAreDatedTheLastDayOfTheOldZone) {
 
 TEST(NoonRule, SkippedDayAndChangesOfOneNoon) {
     // Samoa: from -10:00 to +14:00 at the end of 29 December 2011; 30 December did not exist.
-    const ZoneHistory samoa{{{BeginningOfTime, -36000, false}, {Instant(2011, 12, 30, 10), 50400, false}}, 50400};
+    const ZoneHistory samoa{
+        {{BeginningOfTime, -36000, false}, {Instant(2011, 12, 30, 10), 50400, false}}, 50400};
     const NoonHistory noon = NoonHistoryOf(samoa);
     ASSERT_EQ(noon.Changes.size(), 1u);
     EXPECT_EQ(noon.Changes[0].FirstDay, Day(2011, 12, 30));
@@ -88,7 +92,8 @@ TEST(PosixZoneRule, ExpandsMonthWeekDayRules) {
     // Times past 24 hours and before 0 hours.
     const PosixZoneRule late = ParsePosixZoneRule("<-03>3<-02>,M3.2.0/25,M11.1.0/-1");
     const auto t2030 = PosixTransitionsOfYear(late, 2030);
-    EXPECT_EQ(t2030[0].Instant, Instant(2030, 3, 11, 1) + 3 * 3600);   // Monday 01:00 local after the 2nd Sunday
+    EXPECT_EQ(t2030[0].Instant,
+              Instant(2030, 3, 11, 1) + 3 * 3600);  // Monday 01:00 local after the 2nd Sunday
     EXPECT_EQ(t2030[1].Instant, Instant(2030, 11, 2, 23) + 2 * 3600);  // the Saturday 23:00 before
     // Negative summer time: winter is the smaller offset.
     const PosixZoneRule dublin = ParsePosixZoneRule("IST-1GMT0,M10.5.0,M3.5.0/1");
@@ -126,7 +131,8 @@ TEST(ZoneFile, CutFileIsRejected) {
 TEST(Names, FoldedToAscii) {
     EXPECT_EQ(FoldToAscii("Gradiška"), "Gradiska");
     EXPECT_EQ(FoldToAscii("Łódź"), "Lodz");
-    EXPECT_EQ(FoldToAscii("Œuf Straße"), "Oeuf Strasse") << "a two-letter capital before a small letter";
+    EXPECT_EQ(FoldToAscii("Œuf Straße"), "Oeuf Strasse")
+        << "a two-letter capital before a small letter";
     EXPECT_EQ(FoldToAscii("ÆRØ Ærøskøbing"), "AERO Aeroskobing");
     EXPECT_EQ(FoldToAscii("Đồng Hới"), "Dong Hoi");
     EXPECT_EQ(FoldToAscii("Åland Islands"), "Aland Islands");
@@ -135,7 +141,8 @@ TEST(Names, FoldedToAscii) {
     EXPECT_EQ(FoldToAscii("\xC3"), std::nullopt) << "cut UTF-8";
     EXPECT_EQ(TownListName("", "Gradiška"), "Gradiska");
     EXPECT_EQ(TownListName("Bad@Name [$TIME]", ""), "Bad Name [ $TIME]");
-    EXPECT_EQ(TownListName("Straße", "Straße"), "Strasse") << "a non-ASCII ASCII name is folded from the name";
+    EXPECT_EQ(TownListName("Straße", "Straße"), "Strasse")
+        << "a non-ASCII ASCII name is folded from the name";
     EXPECT_EQ(TownListName("", "東京"), std::nullopt);
     // The UTF-8 name without its diacritics, not the ASCII column's spelling.
     const struct {
@@ -143,19 +150,24 @@ TEST(Names, FoldedToAscii) {
         const char* Name;
         const char* Listed;
     } towns[] = {
-        {"UEruemqi", "Ürümqi", "Urumqi"},       {"Duesseldorf", "Düsseldorf", "Dusseldorf"},
-        {"Malmoe", "Malmö", "Malmo"},           {"Zuerich", "Zürich", "Zurich"},
-        {"Koeln", "Köln", "Koln"},              {"Geneve", "Genève", "Geneve"},
+        {"UEruemqi", "Ürümqi", "Urumqi"},
+        {"Duesseldorf", "Düsseldorf", "Dusseldorf"},
+        {"Malmoe", "Malmö", "Malmo"},
+        {"Zuerich", "Zürich", "Zurich"},
+        {"Koeln", "Köln", "Koln"},
+        {"Geneve", "Genève", "Geneve"},
         {"Thi Tran GJong GJang", "Thị Trấn Đồng Đăng", "Thi Tran Dong Dang"},
         {"Tokyo", "東京", "Tokyo"},  // no ASCII form of the name: the ASCII column
     };
-    for (const auto& town : towns) EXPECT_EQ(TownListName(town.Ascii, town.Name), town.Listed) << town.Name;
+    for (const auto& town : towns)
+        EXPECT_EQ(TownListName(town.Ascii, town.Name), town.Listed) << town.Name;
 }
 
 // The zone check on invented towns at real places, against the installed zone tables.
 TEST(ZoneCheck, CountryZonesAndTheZoneOfMostTownsOfTheDivision) {
     const ZoneTables tables = ReadZoneTables("/usr/share/zoneinfo");
-    const auto town = [](int64_t id, const char* country, const char* admin1, double lat, double lon, const char* zone) {
+    const auto town = [](int64_t id, const char* country, const char* admin1, double lat,
+                         double lon, const char* zone) {
         GeoNamesTown t;
         t.Id = id, t.Name = "T" + std::to_string(id), t.Country = country, t.Admin1 = admin1;
         t.Latitude = lat, t.Longitude = lon, t.TimeZone = zone;
@@ -164,10 +176,12 @@ TEST(ZoneCheck, CountryZonesAndTheZoneOfMostTownsOfTheDivision) {
     const std::vector<GeoNamesTown> towns = {
         town(1, "US", "IN", 39.77, -86.16, "America/Indiana/Indianapolis"),
         town(2, "US", "IN", 40.19, -85.39, "America/Indiana/Indianapolis"),
-        town(3, "US", "IN", 38.68, -87.53, "America/Chicago"),   // at Vincennes: the division and zone.tab differ
+        town(3, "US", "IN", 38.68, -87.53,
+             "America/Chicago"),  // at Vincennes: the division and zone.tab differ
         town(4, "SO", "05", 6.25, 46.22, "Africa/Addis_Ababa"),  // another country's zone
-        town(5, "VN", "44", 21.02, 105.84, "Asia/Bangkok"),       // zone1970.tab gives it to north Vietnam
-        town(6, "KZ", "00", 48.75, 82.40, "Asia/Almaty"),         // "00": no division to compare with
+        town(5, "VN", "44", 21.02, 105.84,
+             "Asia/Bangkok"),                              // zone1970.tab gives it to north Vietnam
+        town(6, "KZ", "00", 48.75, 82.40, "Asia/Almaty"),  // "00": no division to compare with
         town(7, "KZ", "00", 51.23, 51.37, "Asia/Oral"),
         town(8, "KZ", "00", 51.30, 51.40, "Asia/Oral"),
     };
@@ -182,9 +196,11 @@ TEST(ZoneCheck, CountryZonesAndTheZoneOfMostTownsOfTheDivision) {
     EXPECT_EQ(found[0].Nearest->Zone, "America/Indiana/Vincennes");
     const std::string line = DescribeContradiction(found[0], tables, {{"US.IN", "Indiana"}});
     EXPECT_EQ(line.rfind("3 T3 (US, Indiana) on America/Chicago (", 0), 0u) << line;
-    EXPECT_NE(line.find("most towns of its division (2 of 3) on America/Indiana/Indianapolis; nearest zone.tab "
-                        "location America/Indiana/Vincennes ("),
-              std::string::npos)
+    EXPECT_NE(
+        line.find(
+            "most towns of its division (2 of 3) on America/Indiana/Indianapolis; nearest zone.tab "
+            "location America/Indiana/Vincennes ("),
+        std::string::npos)
         << line;
     EXPECT_EQ(found[1].Town->Id, 4);
     EXPECT_EQ(found[1].Kind, ZoneContradiction::NotOfCountry);

@@ -45,7 +45,8 @@ std::vector<std::string> SampleFile(const std::string& entries = "") {
 TEST(MaskLine, MaskingTwiceGivesTheTextBack) {
     std::string all;
     for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-    for (const std::string& text : {std::string(), std::string("Paris 01E00 48N52 002E20@TIME1@*"), all}) {
+    for (const std::string& text :
+         {std::string(), std::string("Paris 01E00 48N52 002E20@TIME1@*"), all}) {
         const std::string masked = TMultiFile::MaskLine(text);
         EXPECT_EQ(masked.size(), text.size());
         EXPECT_EQ(TMultiFile::MaskLine(masked), text);
@@ -66,7 +67,8 @@ TEST(MaskLine, PrintableTextStaysPrintableAndHoldsNoLineBreak) {
 
 TEST(MultiFile, DirectoryEndsAtTheFirstSectionLine) {
     TempFolder folder;
-    WriteMaskedLines(folder.File("towns.nd"), {"A@1@2", "skipped [$ in the middle", "[$COUNTRY=A]", "B@1@1"});
+    WriteMaskedLines(folder.File("towns.nd"),
+                     {"A@1@2", "skipped [$ in the middle", "[$COUNTRY=A]", "B@1@1"});
     TMultiFile file(folder.File("towns.nd"));
     ASSERT_EQ(file.Index.size(), 1u);
     EXPECT_EQ(TMultiFile::MaskLine(file.Index[0]), "A@1@2") << "kept masked";
@@ -90,7 +92,8 @@ TEST(MultiFile, SectionIsTheLinesAfterStartUpToEnd) {
     EXPECT_EQ(ReadSection(file, "KEY"), (std::vector<std::string>{"[$COUNTRY=K]", "line 5"}));
     EXPECT_TRUE(ReadSection(file, "KEYS").empty()) << "no entry";
     EXPECT_TRUE(ReadSection(file, "").empty());
-    EXPECT_EQ(ReadSection(file, "K"), (std::vector<std::string>{"line 11", "line 12"})) << "seeking again";
+    EXPECT_EQ(ReadSection(file, "K"), (std::vector<std::string>{"line 11", "line 12"}))
+        << "seeking again";
 }
 
 TEST(MultiFile, ReadsCrLfAndLfAlike) {
@@ -102,7 +105,8 @@ TEST(MultiFile, ReadsCrLfAndLfAlike) {
 
 TEST(MultiFile, EndThatIsNoNumberRaisesAConversionError) {
     TempFolder folder;
-    WriteMaskedLines(folder.File("towns.nd"), {"A@1@2y", "B@y@6", "[$COUNTRY=A]", "a", "b", "c", "d", "e"});
+    WriteMaskedLines(folder.File("towns.nd"),
+                     {"A@1@2y", "B@y@6", "[$COUNTRY=A]", "a", "b", "c", "d", "e"});
     TMultiFile file(folder.File("towns.nd"));
     EXPECT_THROW(file.SeekSection("A"), EConvertError);
     EXPECT_EQ(ReadSection(file, "B").size(), 6u) << "a Start that is no number counts as 0";

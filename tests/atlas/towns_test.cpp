@@ -22,19 +22,25 @@ const char* const ParisLine = "Paris 01E00 48N52 002E20@01E00ST, 3/28/1976 02E00
 
 class TownsTest : public ::testing::Test {
 protected:
-    void WriteAtlas(const std::vector<std::string>& index, const std::vector<testing::FixtureSection>& sections) {
+    void WriteAtlas(const std::vector<std::string>& index,
+                    const std::vector<testing::FixtureSection>& sections) {
         WriteText(folder.File("towns.ndx"), JoinLines(index));
         WriteMaskedLines(folder.File("towns.nd"), DataFileLines(sections));
     }
     void WriteSmallAtlas() {
-        WriteAtlas({"Provenance line before the first region", "[ Western  Europe ]", "France@FR", "Fr@FRA",
-                    "[Asia]", "Nepal@NP", "@XX", "Nowhere", "EUROPE is read as a country line"},
-                   {{"FR",
-                     {"[$COUNTRY=FR]", ParisLine, "", std::string("\x03 control line"), "[$COUNTRY=FR]",
-                      "Lyon 01E00 45N45 004E51@TIME 3@*", "[$TIME]", "TIME3=01E00ST, 3/28/1976 02E00ST=Europe/Paris",
-                      "", "time3=05E00ST"}},
-                    {"FRA", {"[$COUNTRY=FRA]", "Franceville 01E00 01S38 013E35@TIME1@*", "[$TIME]", "TIME1=01E00ST"}},
-                    {"NP", {"[$COUNTRY=NP]", "Kathmandu 05E45 27N42 085E19@05E30ST, 12/31/1985 05E45ST@*", "[$TIME]"}}});
+        WriteAtlas(
+            {"Provenance line before the first region", "[ Western  Europe ]", "France@FR",
+             "Fr@FRA", "[Asia]", "Nepal@NP", "@XX", "Nowhere", "EUROPE is read as a country line"},
+            {{"FR",
+              {"[$COUNTRY=FR]", ParisLine, "", std::string("\x03 control line"), "[$COUNTRY=FR]",
+               "Lyon 01E00 45N45 004E51@TIME 3@*", "[$TIME]",
+               "TIME3=01E00ST, 3/28/1976 02E00ST=Europe/Paris", "", "time3=05E00ST"}},
+             {"FRA",
+              {"[$COUNTRY=FRA]", "Franceville 01E00 01S38 013E35@TIME1@*", "[$TIME]",
+               "TIME1=01E00ST"}},
+             {"NP",
+              {"[$COUNTRY=NP]", "Kathmandu 05E45 27N42 085E19@05E30ST, 12/31/1985 05E45ST@*",
+               "[$TIME]"}}});
     }
     TempFolder folder;
 };
@@ -55,7 +61,8 @@ TEST_F(TownsTest, EuropeHeaderBecomesACountryOfThePreviousRegion) {
     WriteAtlas({"[EUROPE]", "[Asia]", "Nepal@NP", "[EUROPE]", "France@FR"}, {});
     T_Towns atlas(folder.Path());
     ASSERT_EQ(atlas.Regions.size(), 1u) << "the first header is dropped, no region precedes it";
-    EXPECT_EQ(atlas.RegionList[0]->Lines, (std::vector<std::string>{"Nepal@NP", "Albania", "France@FR"}));
+    EXPECT_EQ(atlas.RegionList[0]->Lines,
+              (std::vector<std::string>{"Nepal@NP", "Albania", "France@FR"}));
 }
 
 TEST_F(TownsTest, RegionNameIsCutToFiftyCharacters) {
@@ -84,9 +91,11 @@ TEST_F(TownsTest, SelectCountryReadsTownsThenTheRuleTable) {
     T_Towns atlas(folder.Path());
     atlas.SelectRegion(0);
     atlas.SelectCountry(0);
-    EXPECT_EQ(atlas.Towns, (std::vector<std::string>{ParisLine, "Lyon 01E00 45N45 004E51@TIME 3@*"}));
+    EXPECT_EQ(atlas.Towns,
+              (std::vector<std::string>{ParisLine, "Lyon 01E00 45N45 004E51@TIME 3@*"}));
     EXPECT_EQ(atlas.TimeTable,
-              (std::vector<std::string>{"TIME3=01E00ST, 3/28/1976 02E00ST=Europe/Paris", "", "time3=05E00ST"}));
+              (std::vector<std::string>{"TIME3=01E00ST, 3/28/1976 02E00ST=Europe/Paris", "",
+                                        "time3=05E00ST"}));
 }
 
 TEST_F(TownsTest, KeyThatBeginsAnotherKeyFindsOnlyItsOwnSection) {
@@ -128,8 +137,10 @@ TEST_F(TownsTest, GetTownDataDecodesTownLines) {
     const TownCase cases[] = {
         {ParisLine, y1980, true, "Paris 01E00", "", 48.52, 2.20, 2.0},
         {ParisLine, y1970, true, "Paris 01E00", "", 48.52, 2.20, 1.0},
-        {"Paris 01E00 48N52 002E20@01E00ST, 3/28/1976 2E00SZ@*", y1980, true, "Paris 01E00", "", 48.52, 2.20, 3.0},
-        {"Moscow 03E00 55N45 037E35@00W00LM@old", y1980, true, "Moscow 03E00", "old", 55.45, 37.35, 2.3020},
+        {"Paris 01E00 48N52 002E20@01E00ST, 3/28/1976 2E00SZ@*", y1980, true, "Paris 01E00", "",
+         48.52, 2.20, 3.0},
+        {"Moscow 03E00 55N45 037E35@00W00LM@old", y1980, true, "Moscow 03E00", "old", 55.45, 37.35,
+         2.3020},
         {"Lyon 01E00 45N45 004E51@TIME 3@*", y1980, true, "Lyon 01E00", "", 45.45, 4.51, 2.0},
         // time3 is found only because the table writes "time3=".
         {"Lyon 01E00 45N45 004E51@time3@*", y1980, true, "Lyon 01E00", "", 45.45, 4.51, 5.0},
@@ -138,16 +149,19 @@ TEST_F(TownsTest, GetTownDataDecodesTownLines) {
         {"Aden 03E00 12N4 045E02@03E00ST@*", y1980, false, "Aden 03E00", "", NoValue, NoValue, 3.0},
         {"Aden 12N47@03E00ST@*", y1980, false, "Aden 12N47", "", NoValue, NoValue, NoValue},
         {"Paris 01E00 48N52 002E20@@*", y1980, true, "Paris 01E00", "", 48.52, 2.20, NoValue},
-        {"Hilo 10W00 19N43 155W05@03E00ST, 1/1/1990 05E00XX@*", y1980, true, "Hilo 10W00", "", 19.43, -155.05, 3.0},
-        {"Hilo 10W00 19N43 155W05@03E00ST, 1/1/1990 05E00XX@*", NoonOf(1995, 1, 1), true, "Hilo 10W00", "", 19.43,
-         -155.05, 5.0},
-        {"Somewhere XXE00 19N43 155W05", y1980, true, "Somewhere XXE00", "", 19.43, -155.05, NoValue},
+        {"Hilo 10W00 19N43 155W05@03E00ST, 1/1/1990 05E00XX@*", y1980, true, "Hilo 10W00", "",
+         19.43, -155.05, 3.0},
+        {"Hilo 10W00 19N43 155W05@03E00ST, 1/1/1990 05E00XX@*", NoonOf(1995, 1, 1), true,
+         "Hilo 10W00", "", 19.43, -155.05, 5.0},
+        {"Somewhere XXE00 19N43 155W05", y1980, true, "Somewhere XXE00", "", 19.43, -155.05,
+         NoValue},
         {"Town\t01E00 10N00 010E00", y1980, true, "Town\t01E00", "", 10.0, 10.0, NoValue},
     };
     for (const auto& c : cases) {
         std::string name = "?", extra = "?";
         double latitude = 0, longitude = 0, zone = 0;
-        EXPECT_EQ(atlas.GetTownData(c.Line, c.T, name, extra, latitude, longitude, zone), c.Result) << c.Line;
+        EXPECT_EQ(atlas.GetTownData(c.Line, c.T, name, extra, latitude, longitude, zone), c.Result)
+            << c.Line;
         EXPECT_EQ(name, c.Name) << c.Line;
         EXPECT_EQ(extra, c.Extra) << c.Line;
         EXPECT_DOUBLE_EQ(latitude, c.Latitude) << c.Line;
@@ -173,12 +187,14 @@ TEST_F(TownsTest, OnlyTheFirstHundredCharactersOfTheFirstFieldCount) {
 TEST_F(TownsTest, LongRuleIsNotCut) {
     // About 7 KB of entries; only the last one gives the zone asked for.
     std::string rule = "01E00ST";
-    for (int year = 1900; year < 2100; ++year) rule += ", 3/1/" + std::to_string(year) + " 02E00ST, 10/1/" +
-                                                      std::to_string(year) + " 01E00ST";
+    for (int year = 1900; year < 2100; ++year)
+        rule +=
+            ", 3/1/" + std::to_string(year) + " 02E00ST, 10/1/" + std::to_string(year) + " 01E00ST";
     rule += ", 6/1/2100 04E00ST";
     ASSERT_GT(rule.size(), 7000u);
-    WriteAtlas({"[Test]", "Long@LG"},
-               {{"LG", {"[$COUNTRY=LG]", "Longtown 01E00 10N00 010E00@TIME1@*", "[$TIME]", "TIME1=" + rule + "=Zone"}}});
+    WriteAtlas({"[Test]", "Long@LG"}, {{"LG",
+                                        {"[$COUNTRY=LG]", "Longtown 01E00 10N00 010E00@TIME1@*",
+                                         "[$TIME]", "TIME1=" + rule + "=Zone"}}});
     T_Towns atlas(folder.Path());
     atlas.SelectRegion(0);
     atlas.SelectCountry(0);
@@ -186,9 +202,11 @@ TEST_F(TownsTest, LongRuleIsNotCut) {
     EXPECT_EQ(atlas.TimeTable[0].size(), rule.size() + 11);
     std::string name, extra;
     double latitude = 0, longitude = 0, zone = 0;
-    ASSERT_TRUE(atlas.GetTownData(atlas.Towns[0], NoonOf(2100, 7, 1), name, extra, latitude, longitude, zone));
+    ASSERT_TRUE(atlas.GetTownData(atlas.Towns[0], NoonOf(2100, 7, 1), name, extra, latitude,
+                                  longitude, zone));
     EXPECT_DOUBLE_EQ(zone, 4.0);
-    ASSERT_TRUE(atlas.GetTownData(atlas.Towns[0], NoonOf(2099, 7, 1), name, extra, latitude, longitude, zone));
+    ASSERT_TRUE(atlas.GetTownData(atlas.Towns[0], NoonOf(2099, 7, 1), name, extra, latitude,
+                                  longitude, zone));
     EXPECT_DOUBLE_EQ(zone, 2.0);
 }
 
@@ -220,7 +238,8 @@ TEST_F(TownsTest, MissingFilesRaiseFileNotFound) {
 
 TEST_F(TownsTest, SectionEndingPastTheFileRaisesFromTheRead) {
     WriteText(folder.File("towns.ndx"), "[Test]\nBroken@BR\n");
-    WriteMaskedLines(folder.File("towns.nd"), {"BR@1@9", "[$COUNTRY=BR]", "Town 01E00 10N00 010E00@01E00ST@*"});
+    WriteMaskedLines(folder.File("towns.nd"),
+                     {"BR@1@9", "[$COUNTRY=BR]", "Town 01E00 10N00 010E00@01E00ST@*"});
     T_Towns atlas(folder.Path());
     atlas.SelectRegion(0);
     EXPECT_THROW(atlas.SelectCountry(0), EInOutError);

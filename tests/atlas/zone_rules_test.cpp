@@ -18,9 +18,9 @@ struct ValueCase {
 
 TEST(ParseZone, ReadsHoursAndMinutesWithTheirSign) {
     const ValueCase cases[] = {
-        {"05W00", true, -5.0}, {"05E30", true, 5.30}, {"5e30", true, 5.30},  {"00W45", true, -0.45},
-        {"05W00 ", true, -5.0}, {"0530", false, 0.0}, {"W00", false, 0.0},   {"xxEyy", false, 0.0},
-        {"", false, 0.0},
+        {"05W00", true, -5.0},  {"05E30", true, 5.30},  {"5e30", true, 5.30},
+        {"00W45", true, -0.45}, {"05W00 ", true, -5.0}, {"0530", false, 0.0},
+        {"W00", false, 0.0},    {"xxEyy", false, 0.0},  {"", false, 0.0},
     };
     for (const auto& c : cases) {
         double value = 99.0;
@@ -31,10 +31,10 @@ TEST(ParseZone, ReadsHoursAndMinutesWithTheirSign) {
 
 TEST(ParseCoord, ReadsMinutesOrMinutesAndSeconds) {
     const ValueCase cases[] = {
-        {"40N43", true, 40.43},       {"074W0030", true, -74.0030}, {"33s52", true, -33.52},
-        {"002E20", true, 2.20},       {"12.5", true, 12.5},        {"40N4", false, 0.0},
-        {"40N433", false, 0.0},       {"40N4x", false, 0.0},       {"abc", false, 0.0},
-        {"N43", false, 0.0},          {"37N35", true, 37.35},
+        {"40N43", true, 40.43}, {"074W0030", true, -74.0030}, {"33s52", true, -33.52},
+        {"002E20", true, 2.20}, {"12.5", true, 12.5},         {"40N4", false, 0.0},
+        {"40N433", false, 0.0}, {"40N4x", false, 0.0},        {"abc", false, 0.0},
+        {"N43", false, 0.0},    {"37N35", true, 37.35},
     };
     for (const auto& c : cases) {
         double value = 99.0;
@@ -50,10 +50,14 @@ TEST(ParseZoneCode, AddsTheHoursOfItsLetters) {
         double Value;
         std::int32_t Kind;
     } const cases[] = {
-        {"03E00ST", true, 3.0, ZoneKindStandard},  {"2E00SZ", true, 3.0, ZoneKindSummer},
-        {"01E00AR", true, 2.0, ZoneKindAdvanced},   {"01E00DZ", true, 3.0, ZoneKindDoubleSummer},
-        {"05E00XX", true, 5.0, ZoneKindStandard},   {"05w00st", true, -5.0, ZoneKindStandard},
-        {"ST", false, 0.0, -1},                     {"0300ST", false, 0.0, -1},
+        {"03E00ST", true, 3.0, ZoneKindStandard},
+        {"2E00SZ", true, 3.0, ZoneKindSummer},
+        {"01E00AR", true, 2.0, ZoneKindAdvanced},
+        {"01E00DZ", true, 3.0, ZoneKindDoubleSummer},
+        {"05E00XX", true, 5.0, ZoneKindStandard},
+        {"05w00st", true, -5.0, ZoneKindStandard},
+        {"ST", false, 0.0, -1},
+        {"0300ST", false, 0.0, -1},
     };
     for (const auto& c : cases) {
         double value = 99.0;
@@ -83,13 +87,15 @@ TEST(ZoneAtDate, EntryTakesEffectFromTheDayAfterItsDate) {
     const std::string paris = "01E00ST, 3/28/1976 02E00ST";
     EXPECT_DOUBLE_EQ(ZoneAtDate(paris, 2.20, NoonOf(1970, 6, 1)), 1.0);
     EXPECT_DOUBLE_EQ(ZoneAtDate(paris, 2.20, NoonOf(1980, 6, 1)), 2.0);
-    EXPECT_DOUBLE_EQ(ZoneAtDate(paris, 2.20, NoonOf(1976, 3, 28)), 1.0) << "the date itself is not before";
+    EXPECT_DOUBLE_EQ(ZoneAtDate(paris, 2.20, NoonOf(1976, 3, 28)), 1.0)
+        << "the date itself is not before";
     EXPECT_DOUBLE_EQ(ZoneAtDate(paris, 2.20, NoonOf(1976, 3, 29)), 2.0);
     EXPECT_DOUBLE_EQ(ZoneAtDate("01E00ST, 3/28/1976 2E00SZ", 2.20, NoonOf(1980, 6, 1)), 3.0);
 }
 
 TEST(ZoneAtDate, LocalMeanRuleIgnoresTheDate) {
-    for (int year : {1700, 1900, 2050}) EXPECT_NEAR(ZoneAtDate("00W00LM", 37.35, NoonOf(year, 1, 1)), 2.3020, 1e-9);
+    for (int year : {1700, 1900, 2050})
+        EXPECT_NEAR(ZoneAtDate("00W00LM", 37.35, NoonOf(year, 1, 1)), 2.3020, 1e-9);
 }
 
 TEST(ZoneAtDate, EntryFurthestDownTheListWins) {
@@ -101,8 +107,8 @@ TEST(ZoneAtDate, EntryFurthestDownTheListWins) {
 }
 
 TEST(ZoneAtDate, UnreadableRuleGivesNoValue) {
-    for (const char* rule : {"*", "01E00ST, 3/28 02E00ST", "01E00ST, 3/28/1976", "01E00ST,", "01E00ST, x/1/1976 02E00ST",
-                             "0100ST", ""}) {
+    for (const char* rule : {"*", "01E00ST, 3/28 02E00ST", "01E00ST, 3/28/1976", "01E00ST,",
+                             "01E00ST, x/1/1976 02E00ST", "0100ST", ""}) {
         EXPECT_EQ(ZoneAtDate(rule, 2.20, NoonOf(1980, 1, 1)), NoValue) << rule;
     }
 }

@@ -18,15 +18,15 @@ struct AspectCase {
 
 TEST(IsAspect, Cases) {
     const AspectCase cases[] = {
-        {60, 5, 64.9, 0, true},   {60, 5, 65, 0, false},     // the orb is strict
-        {0, 7, 1, 359, true},                                  // the difference wraps
-        {1000, 10, 30, 150.5, true}, {1000, 10, 30, 152, false},  // antiscion, orb always 1
-        {2000, 10, 30, 330.5, true}, {2000, 10, 30, 332, false},
-        {3000, 0, 10.1, 10.2, true}, {3000, 0, 10.1, 10.3, false},
+        {60, 5, 64.9, 0, true},       {60, 5, 65, 0, false},       // the orb is strict
+        {0, 7, 1, 359, true},                                      // the difference wraps
+        {1000, 10, 30, 150.5, true},  {1000, 10, 30, 152, false},  // antiscion, orb always 1
+        {2000, 10, 30, 330.5, true},  {2000, 10, 30, 332, false},
+        {3000, 0, 10.1, 10.2, true},  {3000, 0, 10.1, 10.3, false},
         {4000, 0, 10.1, -10.2, true}, {4000, 0, 10.1, 10.2, false},
-        {90, 5, NoValue, 0, false}, {90, 5, 0, NoValue, false},
-        {700, 5, 10, 10, false},                               // unknown code
-        {180, 7, 1e9, 0, false},                               // failure inside: no aspect
+        {90, 5, NoValue, 0, false},   {90, 5, 0, NoValue, false},
+        {700, 5, 10, 10, false},  // unknown code
+        {180, 7, 1e9, 0, false},  // failure inside: no aspect
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsAspect(c.angle, c.orb, c.p1, c.p2), c.expected)
@@ -143,7 +143,7 @@ TEST(AspectList, SortModeOneRanksTheMoonBeforeTheSun) {
     list.Sort(1);
     EXPECT_EQ(ItemOf(list, 0).Body1, 1);
     EXPECT_EQ(ItemOf(list, 1).Body2, 0);  // Sun and Mercury share a cycle: found order
-    list.Sort(9);  // unknown mode: the order stays
+    list.Sort(9);                         // unknown mode: the order stays
     EXPECT_EQ(ItemOf(list, 0).Body1, 1);
 }
 
@@ -179,11 +179,11 @@ TEST(FindAspects, PageSearchOfAChart) {
         found.emplace_back(it.Body1, it.Body2, it.Aspect, it.Motion);
     }
     EXPECT_THAT(found, ::testing::UnorderedElementsAre(
-                           std::make_tuple(1, 0, 2, -1),    // Moon-Sun sextile, separating
-                           std::make_tuple(24, 0, 1, -1),   // Sun opposite Asc = conjunct Dsc
-                           std::make_tuple(0, 4, 3, 1),     // Sun-Mars square, applying
-                           std::make_tuple(18, 4, 3, 1),    // Asc-Mars square
-                           std::make_tuple(18, 1, 4, -1))); // Asc-Moon trine
+                           std::make_tuple(1, 0, 2, -1),     // Moon-Sun sextile, separating
+                           std::make_tuple(24, 0, 1, -1),    // Sun opposite Asc = conjunct Dsc
+                           std::make_tuple(0, 4, 3, 1),      // Sun-Mars square, applying
+                           std::make_tuple(18, 4, 3, 1),     // Asc-Mars square
+                           std::make_tuple(18, 1, 4, -1)));  // Asc-Moon trine
     // Applying items come first after the sort.
     EXPECT_EQ(ItemOf(list, 0).Motion, 1);
 }

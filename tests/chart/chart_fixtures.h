@@ -9,8 +9,8 @@
 namespace natal::testing_charts {
 
 // A header of local date, packed time and zone, packed latitude and longitude.
-inline TChartData ChartAt(int year, int month, int day, double packedTime, double packedZone, double packedLat,
-                          double packedLon) {
+inline TChartData ChartAt(int year, int month, int day, double packedTime, double packedZone,
+                          double packedLat, double packedLon) {
     TChartData c{};
     c.Header.Year = year;
     c.Header.Month = month;

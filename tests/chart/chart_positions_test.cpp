@@ -43,7 +43,7 @@ TEST(ChartPositions, PartOfFortuneWidensTheRunButNotTheFlags) {
     EXPECT_NE(c.GeoLon[1], NoValue);
     EXPECT_NE(c.GeoLon[35], NoValue);
     EXPECT_NE(c.Decl[35], NoValue);
-    EXPECT_EQ(c.GeoLon[2], NoValue);  // Mercury is not needed
+    EXPECT_EQ(c.GeoLon[2], NoValue);    // Mercury is not needed
     EXPECT_EQ(c.Altitude[1], NoValue);  // altitudes go by the caller's flags
 }
 
@@ -94,7 +94,8 @@ TEST(ChartPositions, FlaggedLongitudesAreReducedAndDerivedArraysFollow) {
         if (c.Flags[b] == 0 || c.GeoLon[b] == NoValue) continue;
         EXPECT_GE(c.GeoLon[b], 0) << b;
         EXPECT_LT(c.GeoLon[b], 360) << b;
-        EXPECT_NEAR(NormMod(360, c.SiderealLon[b] - c.GeoLon[b] - c.MinusAyanamsa + 180), 180, 1e-9) << b;
+        EXPECT_NEAR(NormMod(360, c.SiderealLon[b] - c.GeoLon[b] - c.MinusAyanamsa + 180), 180, 1e-9)
+            << b;
         EXPECT_NE(c.DraconicLon[b], NoValue);
         EXPECT_NE(c.DeclLon[b], NoValue);
     }

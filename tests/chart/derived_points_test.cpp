@@ -85,9 +85,12 @@ TEST(DerivedPoints, DeclinationLongitudeKeepsZeroWhereTheRootFails) {
     for (double T = -10; T < 10; T += 0.01) {
         double lon = -1;
         ASSERT_NO_THROW(lon = DeclLongitude(T, 100, Obliquity(T))) << T;
-        if (lon == 0) ++zeros;
-        else if (std::fabs(lon - 90) < 1e-3) ++nineties;
-        else ADD_FAILURE() << T << " " << lon;
+        if (lon == 0)
+            ++zeros;
+        else if (std::fabs(lon - 90) < 1e-3)
+            ++nineties;
+        else
+            ADD_FAILURE() << T << " " << lon;
     }
     EXPECT_GT(zeros, 0);
     EXPECT_GT(nineties, 0);

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const double ra = Take(data, size), decl = std::fmod(Take(data, size), 90.0);
     try {
-        const double p = MundoPosition(static_cast<double>(f.RAMC), ra, decl, static_cast<double>(f.Phi));
+        const double p =
+            MundoPosition(static_cast<double>(f.RAMC), ra, decl, static_cast<double>(f.Phi));
         if (std::isnan(p)) __builtin_trap();
     } catch (const Exception&) {
     }

@@ -28,8 +28,8 @@ double AngleDiff(double a, double b) {
 }
 
 // One sidereal day's step of "1 DAY - 12 EP" as an angle.
-constexpr long double EastPointStep = 15.0L * (2400.051262L + 876600.0L) * 2.737850787e-05L *
-                                      (1.0L - 1.0L / 365.24219879L) / 12.0L;
+constexpr long double EastPointStep =
+    15.0L * (2400.051262L + 876600.0L) * 2.737850787e-05L * (1.0L - 1.0L / 365.24219879L) / 12.0L;
 
 THouseFrame Frame(double ramc, double lat, double eps, double sun = 0) {
     THouseFrame f;
@@ -84,7 +84,8 @@ TEST(HouseSystems, AtTheEquatorTheAnglesAgree) {
         const double mc = ArcTan2D(SinD(ramc), CosD(23.4393) * CosD(ramc));
         for (int s : {0, 2, 3, 4}) EXPECT_NEAR(AngleDiff(HouseCuspsFor(s, f)[1], ep), 0, 1e-9) << s;
         EXPECT_NEAR(AngleDiff(HouseCuspsFor(1, f)[1], ep), 0, 0.001);
-        for (int s : {0, 1, 2, 3, 4, 6}) EXPECT_NEAR(AngleDiff(HouseCuspsFor(s, f)[10], mc), 0, 1e-9) << s;
+        for (int s : {0, 1, 2, 3, 4, 6})
+            EXPECT_NEAR(AngleDiff(HouseCuspsFor(s, f)[10], mc), 0, 1e-9) << s;
         const double morinus = ArcTan2D(CosD(23.4393) * SinD(ramc), CosD(ramc));
         EXPECT_NEAR(AngleDiff(HouseCuspsFor(10, f)[10], morinus), 0, 1e-9);
     }
@@ -239,8 +240,9 @@ TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
     ShowPolarDialog = [&](TDD_AfterPolar& d) {
         ++shown;
         EXPECT_EQ(d.Caption, "House System");
-        EXPECT_THAT(d.ListBox1, ::testing::ElementsAre("EQUAL HOUSES ASC", "EQUAL HOUSES MC", "SOLAR",
-                                                      "30-EP", "1 DAY - 12 EP", "MORINUS"));
+        EXPECT_THAT(d.ListBox1,
+                    ::testing::ElementsAre("EQUAL HOUSES ASC", "EQUAL HOUSES MC", "SOLAR", "30-EP",
+                                           "1 DAY - 12 EP", "MORINUS"));
         EXPECT_EQ(d.ItemIndex, 4);
         return mrCancel;
     };
@@ -264,7 +266,8 @@ TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
 TEST(HouseSystems, ReferenceTable) {
     std::ifstream in(std::string(NATAL_SOURCE_DIR) + "/tests/reference/houses.tsv");
     ASSERT_TRUE(in) << "tests/reference/houses.tsv not found";
-    const double tolerance[12] = {1e-6, 0.001, 1e-6, 1e-6, 1e-6, 1e-6, 1e-6, 1e-6, 1e-6, 1e-5, 1e-6, 1e-6};
+    const double tolerance[12] = {1e-6, 0.001, 1e-6, 1e-6, 1e-6, 1e-6,
+                                  1e-6, 1e-6,  1e-6, 1e-5, 1e-6, 1e-6};
     std::string line;
     std::getline(in, line);
     int rows = 0;
@@ -276,13 +279,14 @@ TEST(HouseSystems, ReferenceTable) {
         while (std::getline(ss, field, '\t')) fields.push_back(field);
         ASSERT_EQ(fields.size(), 19u) << line;
         const int system = std::stoi(fields[5]);
-        const THouseCusps c = HouseCuspsFor(
-            system, Frame(std::stod(fields[1]), std::stod(fields[2]), std::stod(fields[3]), std::stod(fields[4])));
+        const THouseCusps c =
+            HouseCuspsFor(system, Frame(std::stod(fields[1]), std::stod(fields[2]),
+                                        std::stod(fields[3]), std::stod(fields[4])));
         for (int k = 1; k <= 12; ++k) {
             const double d = AngleDiff(NormMod(360, c[k]), std::stod(fields[6 + k]));
             if (std::fabs(d) > tolerance[system])
-                failures.push_back(fields[0] + " " + fields[6] + " cusp " + std::to_string(k) + ": off by " +
-                                   std::to_string(d));
+                failures.push_back(fields[0] + " " + fields[6] + " cusp " + std::to_string(k) +
+                                   ": off by " + std::to_string(d));
         }
         ++rows;
     }

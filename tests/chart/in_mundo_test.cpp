@@ -16,9 +16,10 @@ struct MundoCase {
 
 TEST(InMundo, PositionsOnTheMundaneCircle) {
     const MundoCase cases[] = {
-        {100, 100, 10, 40, 270, 1e-9},       // upper meridian, above the horizon
+        {100, 100, 10, 40, 270, 1e-9},  // upper meridian, above the horizon
         {100, 100, -20, 40, 270, 1e-9},
-        {100, 100, -35, 60, 20.48, 0.005},   // upper meridian below the horizon: first of three roots
+        {100, 100, -35, 60, 20.48,
+         0.005},  // upper meridian below the horizon: first of three roots
         {100, 55, 0, 40, 225, 1e-7},
         {100, 145, 0, 40, 315, 1e-7},
         {100, 280, 0, 40, 90, 1e-7},
@@ -26,7 +27,7 @@ TEST(InMundo, PositionsOnTheMundaneCircle) {
         {100, 207.9, 20, 40, 0.15, 0.005},    // just below it
         {100, 250, 20, 40, 52.74, 0.005},
         {100, 160, 20, 40, 320.19, 0.005},
-        {0, 0, 23, 80, 270, 1e-6},            // circumpolar
+        {0, 0, 23, 80, 270, 1e-6},  // circumpolar
         {0, 90, 23, 80, 301.78, 0.005},
         {0, 270, 23, 80, 238.22, 0.005},
         {0, 90, -23, 80, 58.22, 0.005},
@@ -34,15 +35,16 @@ TEST(InMundo, PositionsOnTheMundaneCircle) {
     for (const auto& c : cases) {
         const double p = MundoPosition(c.ramc, c.ra, c.decl, c.lat);
         ASSERT_NE(p, NoValue) << c.ra;
-        EXPECT_NEAR(NormMod(360, p), c.expected, c.tolerance) << "ramc " << c.ramc << " ra " << c.ra
-                                                            << " decl " << c.decl << " lat " << c.lat;
+        EXPECT_NEAR(NormMod(360, p), c.expected, c.tolerance)
+            << "ramc " << c.ramc << " ra " << c.ra << " decl " << c.decl << " lat " << c.lat;
     }
 }
 
 TEST(InMundo, EquatorBodiesFollowTheirHourAngle) {
     for (double H = -170; H < 180; H += 17) {
         if (std::fabs(std::fabs(H) - 90) < 1) continue;  // on the horizon
-        EXPECT_NEAR(NormMod(360, MundoPosition(100, 100 - H, 0, 40)), NormMod(360, 270 - H), 1e-7) << H;
+        EXPECT_NEAR(NormMod(360, MundoPosition(100, 100 - H, 0, 40)), NormMod(360, 270 - H), 1e-7)
+            << H;
     }
 }
 
@@ -94,8 +96,8 @@ TEST(InMundo, RootSearchKeepsItsLastEstimateWhenCapped) {
     EXPECT_NEAR(exact, 270, 1e-9);
     const double capped = SolveMundoInterval(g, -90, 30, 1);
     ASSERT_NE(capped, NoValue);
-    EXPECT_GT(std::fabs(capped - 270), 1e-6);  // one step is not yet the root
-    EXPECT_EQ(SolveMundoInterval(g, 0, 90), NoValue);  // an end value exactly 0
+    EXPECT_GT(std::fabs(capped - 270), 1e-6);           // one step is not yet the root
+    EXPECT_EQ(SolveMundoInterval(g, 0, 90), NoValue);   // an end value exactly 0
     EXPECT_EQ(SolveMundoInterval(g, 10, 90), NoValue);  // no sign change
 }
 

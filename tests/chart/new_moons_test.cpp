@@ -54,7 +54,8 @@ TEST(NewMoons, EclipseGrid) {
     const int n = EclipseGridLongitudes();
     EXPECT_LE(EclipseGridLongitude(0), -170);
     EXPECT_GE(EclipseGridLongitude(n - 1), 170);
-    for (int a = 1; a < n; ++a) EXPECT_NEAR(EclipseGridLongitude(a) - EclipseGridLongitude(a - 1), 360.0 / n, 1e-9);
+    for (int a = 1; a < n; ++a)
+        EXPECT_NEAR(EclipseGridLongitude(a) - EclipseGridLongitude(a - 1), 360.0 / n, 1e-9);
 }
 
 // The test anywhere place by place, each through TopoParallax, as the search
@@ -65,13 +66,15 @@ bool EclipseAnywherePlaceByPlace(double T) {
     for (int a = 0; a < EclipseGridLongitudes(); ++a) {
         for (int b = 0; b <= 70; ++b) {
             double topoLon, topoLat;
-            TopoParallax(sm.MoonLon, sm.MoonLat, -90.0 + 180.0 * b / 71, EclipseGridLongitude(a), T, sm.MoonDist,
-                         topoLon, topoLat);
+            TopoParallax(sm.MoonLon, sm.MoonLat, -90.0 + 180.0 * b / 71, EclipseGridLongitude(a), T,
+                         sm.MoonDist, topoLon, topoLat);
             const long double s = 696000.0L * DegPerRad / (sm.SunDist * AU);
             const long double m = 1738.0L * DegPerRad / (sm.MoonDist * AU);
-            const long double c = CosD(std::fabs(topoLon - sm.SunLon)) * CosD(std::fabs(topoLat - sm.SunLat));
+            const long double c =
+                CosD(std::fabs(topoLon - sm.SunLon)) * CosD(std::fabs(topoLat - sm.SunLat));
             const long double d = ArcTan2Rad(static_cast<double>(std::sqrt(1 - c * c)),
-                                             static_cast<double>(std::fabs(c))) * DegPerRad;
+                                             static_cast<double>(std::fabs(c))) *
+                                  DegPerRad;
             const long double q = std::sqrt(std::fabs(s * s - d * d / 4));
             const long double arc = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
             const long double coverage = 200 * (s * s * arc - q * d / 2) / (PiExt * s * s);

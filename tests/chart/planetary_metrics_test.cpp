@@ -30,7 +30,8 @@ protected:
         std::vector<char> data(MetricsDataSize, 7);
         for (auto [i, j] : pairs) {
             for (int32_t v : {i, j})
-                for (int b = 0; b < 4; ++b) out.put(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
+                for (int b = 0; b < 4; ++b)
+                    out.put(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
             out.write(data.data(), static_cast<std::streamsize>(data.size()));
         }
         for (std::size_t k = 0; k < extra; ++k) out.put(0);

@@ -23,15 +23,16 @@ struct PlanetCase {
 
 TEST(PlanetaryPhases, PlanetsByTheirTriangleWithSunAndEarth) {
     const PlanetCase cases[] = {
-        {3, 40, 0.723, 40, 0},     // Venus at inferior conjunction
-        {3, 220, 0.723, 40, 180},  // superior conjunction
-        {4, 40, 1.524, 40, 0},     // Mars at opposition
-        {4, 220, 1.524, 40, 180},  // Mars at conjunction
+        {3, 40, 0.723, 40, 0},            // Venus at inferior conjunction
+        {3, 220, 0.723, 40, 180},         // superior conjunction
+        {4, 40, 1.524, 40, 0},            // Mars at opposition
+        {4, 220, 1.524, 40, 180},         // Mars at conjunction
         {2, 130, 0.387, 40, 90 + 21.16},  // Mercury at quadrature from the Sun: d + arcsin
     };
     for (const auto& c : cases) {
         double angle;
-        const int octant = PhaseAngle(c.body, 0, c.helioLon, 0, c.helioDist, 0, c.earthLon, 1.0, angle);
+        const int octant =
+            PhaseAngle(c.body, 0, c.helioLon, 0, c.helioDist, 0, c.earthLon, 1.0, angle);
         EXPECT_NEAR(angle == 360 ? 0 : angle, c.expected, 0.01) << c.body << " " << c.helioLon;
         EXPECT_GE(octant, 1);
         EXPECT_LE(octant, 8);

@@ -46,7 +46,8 @@ struct AspectWheel {
     void Add(const TAspItem& it) { list.Items.push_back(std::make_unique<TAspItem>(it)); }
     void Draw(const TChartStyle& style = BuiltInChartStyle, std::uint8_t mode = 0,
               const TAspectOwner* owner = nullptr) {
-        DrawAspects(ctx, a, b, &list, ctx.Centre(), style, ctx.Rotation, owner, AllAspectKinds(), mode);
+        DrawAspects(ctx, a, b, &list, ctx.Centre(), style, ctx.Rotation, owner, AllAspectKinds(),
+                    mode);
     }
     const TAspItem& At(int i) const { return *list.Items[static_cast<std::size_t>(i)]; }
 };
@@ -64,9 +65,13 @@ TEST(DrawAspects, WidthColourAndPenStyleByMotionAndAspect) {
     w.Draw();
     const auto lines = Calls(w.canvas, CanvasOp::LineTo);
     ASSERT_EQ(lines.size(), 5u);
-    const struct { int width; TPenStyle style; TColor colour; } expected[] = {
+    const struct {
+        int width;
+        TPenStyle style;
+        TColor colour;
+    } expected[] = {
         {3, psSolid, 0x0000FF}, {1, psSolid, 0x0000FF}, {1, psSolid, 0x008000},
-        {3, psDash, 0x008000}, {1, psSolid, 0x0000FF},
+        {3, psDash, 0x008000},  {1, psSolid, 0x0000FF},
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].pen.width, expected[i].width) << i;
@@ -137,10 +142,13 @@ TEST(DrawAspects, PairingModesKindsAndOwners) {
         {"kind 10 mode 0: both from A", Item(akBodyPair, 0, 1, 3, 1), 0, nullptr, true, kLeft},
         {"kind 10 mode 1: both from B", Item(akBodyPair, 0, 1, 3, 1), 1, nullptr, false, 0},
         {"kind 12 mode 0: both from B", Item(akBodyPairNoMotion, 0, 1, 3, 0), 0, nullptr, false, 0},
-        {"kind 12 mode 1: both from A", Item(akBodyPairNoMotion, 0, 1, 3, 0), 1, nullptr, true, kLeft},
-        {"kind 11 mode 0: Body1 from A", Item(akBodyPairNoText, 0, 0, 3, 0), 0, nullptr, true, kLeft},
+        {"kind 12 mode 1: both from A", Item(akBodyPairNoMotion, 0, 1, 3, 0), 1, nullptr, true,
+         kLeft},
+        {"kind 11 mode 0: Body1 from A", Item(akBodyPairNoText, 0, 0, 3, 0), 0, nullptr, true,
+         kLeft},
         {"kind 11 mode 1: Body1 from B", Item(akBodyPairNoText, 0, 0, 3, 0), 1, nullptr, true, 300},
-        {"kind 1 mode 0, own owner: Body1 from B", Item(akOwnerToNatal, 0, 1, 3, 0, &mine), 0, &mine, true, 300},
+        {"kind 1 mode 0, own owner: Body1 from B", Item(akOwnerToNatal, 0, 1, 3, 0, &mine), 0,
+         &mine, true, 300},
         {"kind 1 of another owner", Item(akOwnerToNatal, 0, 1, 3, 0, &other), 0, &mine, false, 0},
         {"kind 2 mode 2: both from A", Item(akOwnerPair, 0, 1, 3, 0, &mine), 2, &mine, true, kLeft},
         {"mode 2 draws only kind 2", Item(akBodyPair, 0, 1, 3, 1), 2, nullptr, false, 0},
@@ -177,8 +185,10 @@ TEST(DrawAspects, ChordEndsSitAtTheWarpedPlaces) {
     DrawAspects(ctx, v, v, &list, ctx.Centre(), BuiltInChartStyle, ctx.Rotation, nullptr,
                 AllAspectKinds(), 0);
     const TChartStyle& st = BuiltInChartStyle;
-    const TPoint sun = WheelPoint(ctx, ctx.Centre(), st, st.R_Aspect, ctx.Rotation, WarpLongitude(ctx, 25));
-    const TPoint moon = WheelPoint(ctx, ctx.Centre(), st, st.R_Aspect, ctx.Rotation, WarpLongitude(ctx, 100));
+    const TPoint sun =
+        WheelPoint(ctx, ctx.Centre(), st, st.R_Aspect, ctx.Rotation, WarpLongitude(ctx, 25));
+    const TPoint moon =
+        WheelPoint(ctx, ctx.Centre(), st, st.R_Aspect, ctx.Rotation, WarpLongitude(ctx, 100));
     EXPECT_EQ(list.Items[0]->X1, sun.X);
     EXPECT_EQ(list.Items[0]->Y1, sun.Y);
     EXPECT_EQ(list.Items[0]->X2, moon.X);

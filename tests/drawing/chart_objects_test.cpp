@@ -51,8 +51,15 @@ struct ObjectsWheel {
 };
 
 TEST(DrawObjects, PositionDotsBySizeOfTheWheel) {
-    const struct { int side; std::size_t dots; int half; } cases[] = {
-        {300, 0, 0}, {302, 1, 2}, {600, 1, 2}, {602, 1, 3},
+    const struct {
+        int side;
+        std::size_t dots;
+        int half;
+    } cases[] = {
+        {300, 0, 0},
+        {302, 1, 2},
+        {600, 1, 2},
+        {602, 1, 3},
     };
     for (const auto& c : cases) {
         ObjectsWheel w;
@@ -75,12 +82,14 @@ TEST(DrawObjects, BuiltInStyleShowsCuspLabelsWithoutGlyphsAndHouseNumbersOnTheCo
     const auto texts = Calls(w.canvas, CanvasOp::TextOut);
     // Ascendant and Descendant in two lines, the ten other cusps in one; then 12 house numbers.
     ASSERT_EQ(texts.size(), 2 * 2 + 10 + 12u);
-    EXPECT_EQ(w.ctx.LabelSize, 16);  // Trunc(40 * 78 * 0.52 / 100)
+    EXPECT_EQ(w.ctx.LabelSize, 16);          // Trunc(40 * 78 * 0.52 / 100)
     EXPECT_EQ(texts[0].text, "10\xB0\xA5");  // the Ascendant at 10 Aries, left of its place
     EXPECT_EQ(texts[1].text, "00'");
     EXPECT_EQ(texts[0].args, (std::vector<int>{37 - 4 * 8, 300}));
     EXPECT_EQ(texts[1].args, (std::vector<int>{37 - 3 * 8, 316}));
-    EXPECT_EQ(texts[2].text, "10\xA7" "00");  // cusp 2 at 10 Taurus: compact style
+    EXPECT_EQ(texts[2].text,
+              "10\xA7"
+              "00");  // cusp 2 at 10 Taurus: compact style
     for (int h = 1; h <= 12; ++h) {
         const auto& t = texts[13 + h];
         EXPECT_EQ(t.text, ShortString(1, static_cast<char>(ObjectGlyphs[17 + h].CharCode))) << h;
@@ -118,8 +127,15 @@ TEST(DrawObjects, HouseNumbersNeedAllCuspsAndTheCoilNeedsItsRadius) {
 }
 
 TEST(DrawObjects, RetrogradeMarkOnlyForPlanetsMovingBackwards) {
-    const struct { int body; double speed; bool mark; } cases[] = {
-        {2, -0.001, true}, {2, 0.0, false}, {2, NoValue, false}, {5, -1.5, true},
+    const struct {
+        int body;
+        double speed;
+        bool mark;
+    } cases[] = {
+        {2, -0.001, true},
+        {2, 0.0, false},
+        {2, NoValue, false},
+        {5, -1.5, true},
     };
     for (const auto& c : cases) {
         ObjectsWheel w;
@@ -138,26 +154,37 @@ TEST(DrawObjects, RetrogradeMarkOnlyForPlanetsMovingBackwards) {
 }
 
 TEST(PositionLabel, FormatsAndTheEpsilonOfChartOne) {
-    const struct { int format, chart; double lon; ShortString text; } cases[] = {
-        {1, 1, 29.9999999, "1"},   // ZodiacEpsilon lifts it into the next sign
+    const struct {
+        int format, chart;
+        double lon;
+        ShortString text;
+    } cases[] = {
+        {1, 1, 29.9999999, "1"},  // ZodiacEpsilon lifts it into the next sign
         {1, 2, 29.9999999, "30"},
         {1, 1, 15.5, "16"},
         {2, 1, 15.5, "16\xB0"},
-        {3, 1, 15.5, "15\xB0" "30'"},
-        {5, 1, 72.5761, "12\xAA" "35"},
-        {6, 2, 72.5761, "12\xB0\xAA" "35'"},
+        {3, 1, 15.5,
+         "15\xB0"
+         "30'"},
+        {5, 1, 72.5761,
+         "12\xAA"
+         "35"},
+        {6, 2, 72.5761,
+         "12\xB0\xAA"
+         "35'"},
         {4, 1, 72.5761, "13\xAA"},
         {0, 1, 15.5, ""},
         {7, 1, 15.5, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(PositionLabel(c.format, c.chart, c.lon), c.text) << c.format << " " << c.lon;
+    for (const auto& c : cases)
+        EXPECT_EQ(PositionLabel(c.format, c.chart, c.lon), c.text) << c.format << " " << c.lon;
 }
 
 TEST(DrawObjects, SharedSignMarkInLayoutZeroWhenSwitchedOn) {
     ObjectsWheel w;  // its state puts the switch back
     MarkSharedSignCusps = true;
     SetEqualCusps(w.values, 0);
-    w.values[19] = 15;  // cusp 2 in Aries with the Ascendant
+    w.values[19] = 15;                 // cusp 2 in Aries with the Ascendant
     TChartStyle style = InMundoStyle;  // layout 0, standard labels
     w.Draw(style);
     const auto t = w.AllTexts();

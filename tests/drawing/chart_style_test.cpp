@@ -49,13 +49,14 @@ TEST_P(StyleValueTest, ReadsTheValueText) {
     EXPECT_EQ(s.R1, GetParam().r1) << GetParam().line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StyleValueTest,
-                         ::testing::Values(StyleValueCase{"R1=0x1F4", 500}, StyleValueCase{"R1=0X1F4", 500},
-                                           StyleValueCase{"R1=$1F4", 500}, StyleValueCase{"R1=-20", -20},
-                                           StyleValueCase{"R1=abc", 11}, StyleValueCase{"R1 =400", 11},
-                                           StyleValueCase{"R1=400 ", 11}, StyleValueCase{"r1=400", 400},
-                                           StyleValueCase{"R1=", 11}, StyleValueCase{"Spare=1", 11}),
-                         [](const auto& info) { return natal::testing::NameFromText(info.param.line); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, StyleValueTest,
+    ::testing::Values(StyleValueCase{"R1=0x1F4", 500}, StyleValueCase{"R1=0X1F4", 500},
+                      StyleValueCase{"R1=$1F4", 500}, StyleValueCase{"R1=-20", -20},
+                      StyleValueCase{"R1=abc", 11}, StyleValueCase{"R1 =400", 11},
+                      StyleValueCase{"R1=400 ", 11}, StyleValueCase{"r1=400", 400},
+                      StyleValueCase{"R1=", 11}, StyleValueCase{"Spare=1", 11}),
+    [](const auto& info) { return natal::testing::NameFromText(info.param.line); });
 
 TEST(LoadChartStyleTest, ASectionHeaderInSmallLettersServes) {
     TestFolder dir;

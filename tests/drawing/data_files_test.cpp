@@ -22,8 +22,8 @@ namespace {
 const std::string kData = std::string(NATAL_SOURCE_DIR) + "/data/";
 
 const char* const kStyleNames[] = {"Classic", "American", "Russian", "European"};
-const char* const kPaletteNames[] = {"No_Color", "Orvantis", "aqua", "blue",  "Bright",
-                                     "Fall",     "gray",     "green", "light", "medium",
+const char* const kPaletteNames[] = {"No_Color", "Orvantis", "aqua",  "blue",   "Bright",
+                                     "Fall",     "gray",     "green", "light",  "medium",
                                      "pink",     "purple",   "red",   "Spring", "yellow"};
 
 // A record in which every field holds a value no file uses.
@@ -85,8 +85,9 @@ TEST(WheelStyleFilesTest, TheStylesAreDistinctWellFormedWheels) {
         EXPECT_GE(s.Position_Pointer_Format, 1);
         EXPECT_LE(s.Position_Pointer_Format, 6);
         s.Spare = 0;
-        layouts.insert(std::to_string(s.Style) + "/" + std::to_string(s.Radial_Font_Presentation) + "/" +
-                       std::to_string(s.Draw_House_Coil) + "/" + std::to_string(s.R_2_USE + s.R_5_USE + s.R_10_USE));
+        layouts.insert(std::to_string(s.Style) + "/" + std::to_string(s.Radial_Font_Presentation) +
+                       "/" + std::to_string(s.Draw_House_Coil) + "/" +
+                       std::to_string(s.R_2_USE + s.R_5_USE + s.R_10_USE));
     }
     EXPECT_EQ(layouts.size(), 4u) << "layout, labels, coil and ticks differ between the styles";
     EXPECT_EQ(Load("Classic").Style, 0);
@@ -94,14 +95,22 @@ TEST(WheelStyleFilesTest, TheStylesAreDistinctWellFormedWheels) {
     EXPECT_EQ(Load("Russian").R_2_USE, 1);
 }
 
-const char* const kPaletteKeys[] = {
-    "Color_SkyColor",     "Color_Circle",       "Color_Deg_Metka",    "Color_Planets_Metka_Chart1",
-    "Color_Planets_Metka_Chart2", "Color_ZodiacColor1", "Color_ZodiacColor2", "Color_ZodiacColor3",
-    "Color_ZodiacColor4", "Color_Card_Cusp_Chart1", "Color_Second_Wheel_Filler"};
+const char* const kPaletteKeys[] = {"Color_SkyColor",
+                                    "Color_Circle",
+                                    "Color_Deg_Metka",
+                                    "Color_Planets_Metka_Chart1",
+                                    "Color_Planets_Metka_Chart2",
+                                    "Color_ZodiacColor1",
+                                    "Color_ZodiacColor2",
+                                    "Color_ZodiacColor3",
+                                    "Color_ZodiacColor4",
+                                    "Color_Card_Cusp_Chart1",
+                                    "Color_Second_Wheel_Filler"};
 
 TEST(PaletteFilesTest, EveryKeyOfEveryPaletteIsAColour) {
     for (const char* name : kPaletteNames) {
-        const auto ini = platform::IniText::Load(kData + name + ".plt", platform::IniDialect::Profile);
+        const auto ini =
+            platform::IniText::Load(kData + name + ".plt", platform::IniDialect::Profile);
         ASSERT_TRUE(ini.has_value()) << name << ".plt is missing";
         for (const char* key : kPaletteKeys) {
             const std::int32_t v = ini->ReadInteger("Options", key, -1);
@@ -124,7 +133,9 @@ TEST(PaletteFilesTest, OrvantisIsTheBuiltInPaletteOnTheGifLevels) {
     EXPECT_EQ(p.Color_Planets_Metka_Chart2, b.Color_Planets_Metka_Chart2);
     EXPECT_EQ(p.Color_Card_Cusp_Chart1, b.Color_Card_Cusp_Chart1);
     for (int k = 1; k <= 2; ++k) {
-        EXPECT_EQ(p.ZodiacColor(k), platform::WebPaletteColour(platform::WebPaletteIndex(b.ZodiacColor(k)))) << k;
+        EXPECT_EQ(p.ZodiacColor(k),
+                  platform::WebPaletteColour(platform::WebPaletteIndex(b.ZodiacColor(k))))
+            << k;
     }
 }
 
@@ -152,10 +163,11 @@ TEST(PaletteFilesTest, EveryPaletteSurvivesTheGifReduction) {
         SCOPED_TRACE(name);
         TChartPalette p{};
         LoadChartPalette(p, kData + name + ".plt");
-        for (TColor c : {p.Color_SkyColor, p.Color_Circle, p.Color_Deg_Metka, p.Color_Planets_Metka_Chart1,
-                         p.Color_Planets_Metka_Chart2, p.Color_ZodiacColor1, p.Color_ZodiacColor2,
-                         p.Color_ZodiacColor3, p.Color_ZodiacColor4, p.Color_Card_Cusp_Chart1,
-                         p.Color_Second_Wheel_Filler}) {
+        for (TColor c :
+             {p.Color_SkyColor, p.Color_Circle, p.Color_Deg_Metka, p.Color_Planets_Metka_Chart1,
+              p.Color_Planets_Metka_Chart2, p.Color_ZodiacColor1, p.Color_ZodiacColor2,
+              p.Color_ZodiacColor3, p.Color_ZodiacColor4, p.Color_Card_Cusp_Chart1,
+              p.Color_Second_Wheel_Filler}) {
             EXPECT_EQ(InGif(c), c) << "$" << std::hex << c << " is not on the GIF levels";
         }
         std::set<TColor> bands, houses;
@@ -191,7 +203,8 @@ TEST(PaletteFilesTest, EachPaletteLooksLikeItsName) {
         {"yellow", [](int r, int g, int b) { return r > b + 40 && g > b + 40; }},
         {"purple", [](int r, int g, int b) { return b > g && r > g; }},
         {"Fall", [](int r, int g, int b) { return r > g && g >= b; }},
-        {"light", [](int r, int g, int b) { return r >= 204 && g >= 204 && b >= 204 && r + g + b < 765; }},
+        {"light",
+         [](int r, int g, int b) { return r >= 204 && g >= 204 && b >= 204 && r + g + b < 765; }},
     };
     for (const Tint& t : tints) {
         TChartPalette p = BuiltInChartPalette;

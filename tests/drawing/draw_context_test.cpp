@@ -108,18 +108,20 @@ struct SizeCase {
 
 TEST(GlyphPixelSizeTest, NeverBelowFour) {
     const TDrawContext ctx;
-    for (const SizeCase& c : {SizeCase{27, 270, 0, 29}, SizeCase{2, 100, 0, 4}, SizeCase{0, 300, 0, 4},
-                              SizeCase{-50, 300, 0, 4}, SizeCase{250, 1000, 0, 1000},
-                              SizeCase{2'000'000'000, 2'000'000'000, 0, INT32_MAX}}) {
+    for (const SizeCase& c :
+         {SizeCase{27, 270, 0, 29}, SizeCase{2, 100, 0, 4}, SizeCase{0, 300, 0, 4},
+          SizeCase{-50, 300, 0, 4}, SizeCase{250, 1000, 0, 1000},
+          SizeCase{2'000'000'000, 2'000'000'000, 0, INT32_MAX}}) {
         EXPECT_EQ(GlyphPixelSize(ctx, c.a, c.b), c.expected) << c.a << " " << c.b;
     }
 }
 
 TEST(PenPixelWidthTest, NeverAboveEight) {
     const TDrawContext ctx;
-    for (const SizeCase& c : {SizeCase{5, 1050, 270, 1}, SizeCase{100, 1050, 270, 8}, SizeCase{1, 1050, 270, 0},
-                              SizeCase{4, 1050, 270, 1}, SizeCase{5, 1050, 450, 2},
-                              SizeCase{2'000'000'000, 1, 2'000'000'000, 8}}) {
+    for (const SizeCase& c :
+         {SizeCase{5, 1050, 270, 1}, SizeCase{100, 1050, 270, 8}, SizeCase{1, 1050, 270, 0},
+          SizeCase{4, 1050, 270, 1}, SizeCase{5, 1050, 450, 2},
+          SizeCase{2'000'000'000, 1, 2'000'000'000, 8}}) {
         EXPECT_EQ(PenPixelWidth(ctx, c.a, c.b, c.c), c.expected) << c.a << " " << c.b << " " << c.c;
     }
     EXPECT_THROW(PenPixelWidth(ctx, 5, 0, 270), EZeroDivide);
@@ -169,11 +171,12 @@ TEST_F(WheelPointTest, RoundsHalvesToEvenAndScalesTheVertical) {
 // The points of many angles and radii are those of the extended formula:
 // (CX + cos A * r, CY - sin A * r * AspectX / AspectY), rounded half to even.
 TEST_F(WheelPointTest, EveryPointIsThatOfTheExtendedFormula) {
-    const struct { TCentre centre; std::int32_t aspectX, aspectY, rMax; } cases[] = {
-        {{300, 300, 270}, 36, 36, 1000},
-        {{225, 225, 202}, 36, 36, 1000},
-        {{451, 449, 405}, 36, 36, 1000},
-        {{10, 20, 7}, 72, 36, 2},  // many halves
+    const struct {
+        TCentre centre;
+        std::int32_t aspectX, aspectY, rMax;
+    } cases[] = {
+        {{300, 300, 270}, 36, 36, 1000}, {{225, 225, 202}, 36, 36, 1000},
+        {{451, 449, 405}, 36, 36, 1000}, {{10, 20, 7}, 72, 36, 2},  // many halves
         {{0, 0, 1}, 36, 36, 1},
     };
     for (const auto& c : cases) {
@@ -183,11 +186,15 @@ TEST_F(WheelPointTest, EveryPointIsThatOfTheExtendedFormula) {
         int checked = 0;
         for (std::int32_t R : {1, 2, 3, 5, 250, 500, 645, 880, 1000}) {
             for (long double A = -400.0L; A < 800.0L; A += 0.0371L) {
-                const long double r = static_cast<long double>(static_cast<std::int64_t>(R) * c.centre.Radius) / c.rMax;
+                const long double r =
+                    static_cast<long double>(static_cast<std::int64_t>(R) * c.centre.Radius) /
+                    c.rMax;
                 const long double rad = A * DegToRadExt;
-                const TPoint expected{RoundInt(c.centre.CX + std::cos(rad) * r),
-                                      RoundInt(c.centre.CY - std::sin(rad) * r * c.aspectX / c.aspectY)};
-                ASSERT_EQ(WheelPointAtAngle(ctx, c.centre, style, R, A), expected) << R << " " << static_cast<double>(A);
+                const TPoint expected{
+                    RoundInt(c.centre.CX + std::cos(rad) * r),
+                    RoundInt(c.centre.CY - std::sin(rad) * r * c.aspectX / c.aspectY)};
+                ASSERT_EQ(WheelPointAtAngle(ctx, c.centre, style, R, A), expected)
+                    << R << " " << static_cast<double>(A);
                 ++checked;
             }
         }
@@ -196,10 +203,15 @@ TEST_F(WheelPointTest, EveryPointIsThatOfTheExtendedFormula) {
 }
 
 TEST(RoundClearOfHalves, RoundsOnlyWhatLiesClearOfAHalf) {
-    const struct { double x; bool clear; std::int32_t whole; } cases[] = {
-        {2.3, true, 2},       {2.7, true, 3},        {-2.3, true, -2},      {-2.7, true, -3},
-        {2.5, false, 0},      {3.5000001, false, 0}, {-0.4999995, false, 0}, {0.4999, true, 0},
-        {999999.2, true, 999999}, {1e6, false, 0},  {-1e6, false, 0},      {std::nan(""), false, 0},
+    const struct {
+        double x;
+        bool clear;
+        std::int32_t whole;
+    } cases[] = {
+        {2.3, true, 2},         {2.7, true, 3},    {-2.3, true, -2},
+        {-2.7, true, -3},       {2.5, false, 0},   {3.5000001, false, 0},
+        {-0.4999995, false, 0}, {0.4999, true, 0}, {999999.2, true, 999999},
+        {1e6, false, 0},        {-1e6, false, 0},  {std::nan(""), false, 0},
     };
     for (const auto& c : cases) {
         std::int32_t whole = 0;

@@ -41,7 +41,9 @@ inline TChartPositions EmptyPositions() {
 
 // Equal-house cusps from First in steps of 30 degrees.
 inline void SetEqualCusps(TBodyValues& v, double First) {
-    for (int h = 1; h <= 12; ++h) v[17 + h] = First + 30.0 * (h - 1) >= 360 ? First + 30.0 * (h - 1) - 360 : First + 30.0 * (h - 1);
+    for (int h = 1; h <= 12; ++h)
+        v[17 + h] =
+            First + 30.0 * (h - 1) >= 360 ? First + 30.0 * (h - 1) - 360 : First + 30.0 * (h - 1);
 }
 
 inline TBodyFlags FlagsOf(const TBodyValues& v) {
@@ -87,7 +89,9 @@ inline void PrepareWheel(TDrawContext& Ctx, RecordingCanvas& Canvas, const TBody
     Canvas.calls.clear();
 }
 
-inline std::vector<RecordedCall> Calls(const RecordingCanvas& c, CanvasOp op) { return c.CallsOf(op); }
+inline std::vector<RecordedCall> Calls(const RecordingCanvas& c, CanvasOp op) {
+    return c.CallsOf(op);
+}
 
 inline std::vector<std::string> Texts(const RecordingCanvas& c) {
     std::vector<std::string> t;

@@ -178,8 +178,8 @@ TEST_F(RelaxGlyphsTest, ReproducibleForASeedAndTakesExactly25000Draws) {
 // The relaxation as its rule reads, one draw at a time: the draw's object
 // and its first two neighbours closer than the gap (in index order) move
 // apart, then a glyph shown outside its object's sign drifts back.
-TBodyValues PlainRelaxation(const TBodyValues& Disp, const TBodyFlags& Flags, const TBodySet& Excluded,
-                            double Gap) {
+TBodyValues PlainRelaxation(const TBodyValues& Disp, const TBodyFlags& Flags,
+                            const TBodySet& Excluded, double Gap) {
     TBodyValues shift{};
     const double d = 0.01 * Gap;
     auto movable = [&](int i) { return Flags[i] != 0 && !Excluded.test(i); };
@@ -190,7 +190,8 @@ TBodyValues PlainRelaxation(const TBodyValues& Disp, const TBodyFlags& Flags, co
         if (movable(k)) {
             int found[2] = {-1, -1}, count = 0;
             for (int i = 0; i < BodyCount && count < 2; ++i)
-                if (movable(i) && i != k && std::fabs(Disp[k] + shift[k] - (Disp[i] + shift[i])) < Gap)
+                if (movable(i) && i != k &&
+                    std::fabs(Disp[k] + shift[k] - (Disp[i] + shift[i])) < Gap)
                     found[count++] = i;
             const int f = found[0], s = found[1];
             if (count == 1) {
@@ -218,7 +219,11 @@ TBodyValues PlainRelaxation(const TBodyValues& Disp, const TBodyFlags& Flags, co
 }
 
 TEST_F(RelaxGlyphsTest, GivesTheShiftsOfThePlainRuleBitForBit) {
-    const struct { const char* what; std::vector<double> lons; double gap; } cases[] = {
+    const struct {
+        const char* what;
+        std::vector<double> lons;
+        double gap;
+    } cases[] = {
         {"a stellium", {100, 100.5, 101, 101.2, 102, 103.5, 104}, 3},
         {"across a sign's end", {28.5, 29, 29.5, 30.1, 30.6}, 2.5},
         {"across 0 degrees", {358.8, 359.5, 0.2, 0.9, 1.1, 180}, 3},

@@ -21,7 +21,9 @@ TEST(WarpLongitude, EqualHousesFromTenDegrees) {
     TBodyValues v = NoValues();
     SetEqualCusps(v, 10);
     const TDrawContext ctx = WarpedContext(v);
-    const struct { double lon, display; } cases[] = {
+    const struct {
+        double lon, display;
+    } cases[] = {
         {25, 15}, {5, 355}, {10, 0}, {40, 30}, {370, 0}, {-5, 345}, {9.999, 359.999},
     };
     for (const auto& c : cases) EXPECT_NEAR(WarpLongitude(ctx, c.lon), c.display, 1e-9) << c.lon;
@@ -32,13 +34,15 @@ TEST(WarpLongitude, UnequalHousesSpanThirtyDegreesEach) {
     const double cusps[12] = {100, 120, 160, 190, 215, 250, 280, 300, 340, 10, 35, 70};
     for (int h = 1; h <= 12; ++h) v[17 + h] = cusps[h - 1];
     const TDrawContext ctx = WarpedContext(v);
-    const struct { double lon, display; } cases[] = {
-        {100, 0},    // the Ascendant at display longitude 0
-        {110, 15},   // half-way through house 1
-        {120, 30},   // a cusp goes to the end of the earlier house
-        {140, 45},   // half-way through house 2 (40 degrees wide)
-        {5, 265},    // house 9 from 340 to 10 across 0 Aries: 25 of 30 degrees
-        {85, 345},   // house 12 from 70 to 100
+    const struct {
+        double lon, display;
+    } cases[] = {
+        {100, 0},   // the Ascendant at display longitude 0
+        {110, 15},  // half-way through house 1
+        {120, 30},  // a cusp goes to the end of the earlier house
+        {140, 45},  // half-way through house 2 (40 degrees wide)
+        {5, 265},   // house 9 from 340 to 10 across 0 Aries: 25 of 30 degrees
+        {85, 345},  // house 12 from 70 to 100
     };
     for (const auto& c : cases) EXPECT_NEAR(WarpLongitude(ctx, c.lon), c.display, 1e-9) << c.lon;
 }

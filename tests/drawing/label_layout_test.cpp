@@ -48,12 +48,16 @@ TEST(SeparateTexts, SpreadsOnlyWhatOverlaps) {
             objects.push_back(static_cast<int>(i));
         }
         const TBodyValues before = shift;
-        SeparateTexts(disp, objects, c.fixed, [&](int i, double s, TTextBoxes& boxes) { boxes = BoxAt(disp[i] + s); }, shift);
+        SeparateTexts(
+            disp, objects, c.fixed,
+            [&](int i, double s, TTextBoxes& boxes) { boxes = BoxAt(disp[i] + s); }, shift);
         for (std::size_t i = 0; i < c.lon.size(); ++i) {
             if (c.expected.empty()) {
                 EXPECT_EQ(shift[i], before[i]) << i;
             } else {
-                EXPECT_NEAR(std::fmod(disp[i] + shift[i] + 360, 360), std::fmod(c.expected[i] + 360, 360), 0.21) << i;
+                EXPECT_NEAR(std::fmod(disp[i] + shift[i] + 360, 360),
+                            std::fmod(c.expected[i] + 360, 360), 0.21)
+                    << i;
             }
         }
     }
@@ -75,7 +79,9 @@ TEST(SeparateTexts, PassingOverPlacesThatCannotBeClearChangesNothing) {
         const int x = static_cast<int>(std::lround(std::fmod(lon + 540, 360) * 10));
         return TTextBoxes{{x, 0, x + kWidth, 10}, {x + 5, 8, x + 12, 20}};
     };
-    const TTextReach reach = [](int, double from, double to) { return 10 * std::fabs(to - from) + 1; };
+    const TTextReach reach = [](int, double from, double to) {
+        return 10 * std::fabs(to - from) + 1;
+    };
     long measuredWith = 0, measuredWithout = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
@@ -93,12 +99,20 @@ TEST(SeparateTexts, PassingOverPlacesThatCannotBeClearChangesNothing) {
             fixed.insert(fixed.end(), b.begin(), b.end());
         }
         TBodyValues without = start, with = start;
-        SeparateTexts(disp, objects, fixed,
-                      [&](int i, double s, TTextBoxes& boxes) { ++measuredWithout; boxes = texts(disp[i] + s); },
-                      without);
-        SeparateTexts(disp, objects, fixed,
-                      [&](int i, double s, TTextBoxes& boxes) { ++measuredWith; boxes = texts(disp[i] + s); }, with,
-                      reach);
+        SeparateTexts(
+            disp, objects, fixed,
+            [&](int i, double s, TTextBoxes& boxes) {
+                ++measuredWithout;
+                boxes = texts(disp[i] + s);
+            },
+            without);
+        SeparateTexts(
+            disp, objects, fixed,
+            [&](int i, double s, TTextBoxes& boxes) {
+                ++measuredWith;
+                boxes = texts(disp[i] + s);
+            },
+            with, reach);
         for (int i = 0; i < n; ++i) EXPECT_EQ(with[i], without[i]) << i;
     }
     EXPECT_LT(measuredWith * 2, measuredWithout);

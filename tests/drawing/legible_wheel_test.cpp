@@ -26,7 +26,9 @@
 namespace natal {
 namespace {
 
-std::string DataFile(const std::string& name) { return std::string(NATAL_SOURCE_DIR) + "/data/" + name; }
+std::string DataFile(const std::string& name) {
+    return std::string(NATAL_SOURCE_DIR) + "/data/" + name;
+}
 
 struct Box {
     int l, t, r, b;
@@ -34,7 +36,9 @@ struct Box {
     int object = 0;  // texts drawn one after the other for one object share it
 };
 
-bool Overlap(const Box& a, const Box& b) { return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b; }
+bool Overlap(const Box& a, const Box& b) {
+    return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+}
 
 // Passes every call on to another canvas and keeps the cell box of every
 // text and the extent of every line and ellipse.
@@ -54,7 +58,8 @@ public:
         Sync();
         inner_.LineTo(x, y);
         ++object_;
-        shapes.push_back({std::min(x, x_), std::min(y, y_), std::max(x, x_), std::max(y, y_), "line"});
+        shapes.push_back(
+            {std::min(x, x_), std::min(y, y_), std::max(x, x_), std::max(y, y_), "line"});
         x_ = x, y_ = y;
     }
     void Ellipse(int l, int t, int r, int b) override {
@@ -117,7 +122,8 @@ private:
     platform::FontState lastFont_;
 };
 
-TChartData Compute(int year, int month, int day, double time, double zone, double lat, double lon, bool all) {
+TChartData Compute(int year, int month, int day, double time, double zone, double lat, double lon,
+                   bool all) {
     TChartData c;
     c.Header.Year = year;
     c.Header.Month = month;
@@ -186,11 +192,13 @@ std::string Overlaps(const std::vector<Box>& texts) {
         for (std::size_t j = 0; j < i; ++j)
             // The radial layout steps each label part from the one before by
             // half its cell height: neighbouring parts of one object touch.
-            if (Overlap(texts[i], texts[j]) && !(j + 1 == i && texts[i].object == texts[j].object)) {
+            if (Overlap(texts[i], texts[j]) &&
+                !(j + 1 == i && texts[i].object == texts[j].object)) {
                 const Box& a = texts[j];
                 const Box& b = texts[i];
-                out << " [" << a.text << "](" << a.l << "," << a.t << "," << a.r << "," << a.b << ")x[" << b.text
-                    << "](" << b.l << "," << b.t << "," << b.r << "," << b.b << ")";
+                out << " [" << a.text << "](" << a.l << "," << a.t << "," << a.r << "," << a.b
+                    << ")x[" << b.text << "](" << b.l << "," << b.t << "," << b.r << "," << b.b
+                    << ")";
             }
     return out.str();
 }
@@ -200,7 +208,8 @@ std::string Outside(const Drawing& d, int size) {
     for (const auto* list : {&d.texts, &d.shapes})
         for (const Box& b : *list)
             if (b.l < 0 || b.t < 0 || b.r > size || b.b > size)
-                out << " [" << b.text << "](" << b.l << "," << b.t << "," << b.r << "," << b.b << ")";
+                out << " [" << b.text << "](" << b.l << "," << b.t << "," << b.r << "," << b.b
+                    << ")";
     return out.str();
 }
 
@@ -232,7 +241,8 @@ std::vector<std::pair<std::string, TChartData>> CrowdedCharts() {
         seven.Speed[b] = b % 3 == 1 ? -0.2 : 0.5;
     }
     charts.emplace_back("seven", seven);
-    for (int b = 0; b < 7; ++b) seven.GeoLon[b] = std::fmod(at[b] + 154.0, 360.0);  // across 0 degrees
+    for (int b = 0; b < 7; ++b)
+        seven.GeoLon[b] = std::fmod(at[b] + 154.0, 360.0);  // across 0 degrees
     charts.emplace_back("seven at 0", seven);
     return charts;
 }
@@ -247,8 +257,9 @@ TEST_F(LegibleWheel, CrowdedChartsHaveNoOverlappingTexts) {
                     for (std::uint32_t seed : {1u, 20061001u, 77u}) {
                         SetRandSeed(seed);
                         const Drawing d = Draw(chart, size, real);
-                        EXPECT_EQ(Overlaps(d.texts), "") << style << " " << size << " " << name << " seed "
-                                                         << seed << (real ? " real" : " recording");
+                        EXPECT_EQ(Overlaps(d.texts), "")
+                            << style << " " << size << " " << name << " seed " << seed
+                            << (real ? " real" : " recording");
                     }
         }
 }
@@ -264,7 +275,8 @@ TEST_F(LegibleWheel, NothingIsDrawnOutsideThePicture) {
                 for (double asc : {0.0, 90.0, 180.0, 270.0, -1.0}) {
                     AscLeft = asc < 0;
                     for (int h = 1; h <= 12; ++h)
-                        chart.GeoLon[17 + h] = std::fmod((asc < 0 ? 10.9 : asc) + 29.99 * (h - 1), 360.0);
+                        chart.GeoLon[17 + h] =
+                            std::fmod((asc < 0 ? 10.9 : asc) + 29.99 * (h - 1), 360.0);
                     const Drawing d = Draw(chart, size, real);
                     EXPECT_EQ(Outside(d, size), "") << style << " " << size << " Ascendant " << asc
                                                     << (real ? " real" : " recording");
@@ -305,14 +317,17 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         DrawOn(canvas, chart, c.size);
         std::uint64_t h = 1469598103934665603ull;
         for (const auto& call : canvas.calls) {
-            const std::string line = call.ToString() + " " + call.font.name + " " + std::to_string(call.font.height) +
-                                     " " + std::to_string(call.font.colour) + "\n";
+            const std::string line = call.ToString() + " " + call.font.name + " " +
+                                     std::to_string(call.font.height) + " " +
+                                     std::to_string(call.font.colour) + "\n";
             for (unsigned char ch : line) h = (h ^ ch) * 1099511628211ull;
         }
-        EXPECT_EQ(h, c.log) << (c.standard ? "standard " : "radial ") << c.size << " calls " << canvas.calls.size();
+        EXPECT_EQ(h, c.log) << (c.standard ? "standard " : "radial ") << c.size << " calls "
+                            << canvas.calls.size();
         for (bool real : {false, true}) {
             SetRandSeed(20061001);
-            EXPECT_EQ(Overlaps(Draw(chart, c.size, real).texts), "") << c.size << (real ? " real" : " recording");
+            EXPECT_EQ(Overlaps(Draw(chart, c.size, real).texts), "")
+                << c.size << (real ? " real" : " recording");
         }
     }
 }

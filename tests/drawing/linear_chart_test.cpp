@@ -11,7 +11,11 @@ namespace {
 using namespace natal::testing;
 
 TEST(CrowdLevels, RaisedOnlyByEarlierBodies) {
-    const struct { std::vector<double> values; double threshold; std::vector<int> levels; } cases[] = {
+    const struct {
+        std::vector<double> values;
+        double threshold;
+        std::vector<int> levels;
+    } cases[] = {
         {{10.0, 10.1, 10.2, 10.3}, 0.5, {0, 1, 2, 2}},
         {{10.0, 20.0, 10.2, 20.3}, 0.5, {0, 0, 1, 1}},
         {{5.0, 5.0, 5.0}, 0.1, {0, 1, 2}},
@@ -48,9 +52,19 @@ struct Scale {
 };
 
 TEST(DrawScale, LabelsAtStepsOfOneTwoOrFive) {
-    const struct { double lo, hi; std::vector<std::string> labels; std::size_t minorTicks; } cases[] = {
-        {-23.4, 18.2, {"-20\xB0", "-10\xB0", "0\xB0", "10\xB0"}, 0},  // Hi2 - Lo2 = 41: no minor ticks
-        {1.0, 1.5, {"1\xB0", "1.1\xB0", "1.2\xB0", "1.3\xB0", "1.4\xB0"}, 0},  // the right end gets no label
+    const struct {
+        double lo, hi;
+        std::vector<std::string> labels;
+        std::size_t minorTicks;
+    } cases[] = {
+        {-23.4,
+         18.2,
+         {"-20\xB0", "-10\xB0", "0\xB0", "10\xB0"},
+         0},  // Hi2 - Lo2 = 41: no minor ticks
+        {1.0,
+         1.5,
+         {"1\xB0", "1.1\xB0", "1.2\xB0", "1.3\xB0", "1.4\xB0"},
+         0},  // the right end gets no label
         {-13.5, 12.0, {"-10\xB0", "-5\xB0", "0\xB0", "5\xB0", "10\xB0"}, 25},  // -13 .. 11
         // Minor ticks at tenths from 2.0; 44 / 10 in extended precision lies
         // below the Double 4.4, so the tick at the right end is drawn too.
@@ -91,10 +105,22 @@ TEST(DrawScale, RangesWithoutUsableFactorDrawOnlyTheAxis) {
 }
 
 TEST(FormatGeneral, GeneralNumberForm) {
-    const struct { long double x; const char* text; } cases[] = {
-        {0, "0"}, {10, "10"}, {-20, "-20"}, {1.1L, "1.1"}, {11 / 10.0L, "1.1"}, {0.5, "0.5"},
-        {-2 / 0.2L, "-10"}, {123456789012345.0L, "123456789012345"}, {1e15L, "1E15"},
-        {0.00001L, "0.00001"}, {0.0000015L, "1.5E-6"}, {1 / 3.0L, "0.333333333333333"},
+    const struct {
+        long double x;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {10, "10"},
+        {-20, "-20"},
+        {1.1L, "1.1"},
+        {11 / 10.0L, "1.1"},
+        {0.5, "0.5"},
+        {-2 / 0.2L, "-10"},
+        {123456789012345.0L, "123456789012345"},
+        {1e15L, "1E15"},
+        {0.00001L, "0.00001"},
+        {0.0000015L, "1.5E-6"},
+        {1 / 3.0L, "0.333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.x), c.text);
 }

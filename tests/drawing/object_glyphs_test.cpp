@@ -29,13 +29,16 @@ const TGlyphLook kSun{91, "OrvaFont", 20, 0x0090FF, 0};
 const ShortString kAries = "\xA5";
 
 TEST(DrawObjectGlyph, AutoSideFollowsTheGlyphsPlace) {
-    const struct { double lon; int screenAngle; std::uint8_t side, below; } cases[] = {
-        {270, 90, 0, 0},   // top
-        {0, 180, 0, 0},    // left
-        {90, 270, 0, 1},   // bottom
-        {180, 0, 1, 0},    // right
-        {200, 20, 1, 0},
-        {120, 300, 1, 1},
+    const struct {
+        double lon;
+        int screenAngle;
+        std::uint8_t side, below;
+    } cases[] = {
+        {270, 90, 0, 0},  // top
+        {0, 180, 0, 0},   // left
+        {90, 270, 0, 1},  // bottom
+        {180, 0, 1, 0},   // right
+        {200, 20, 1, 0}, {120, 300, 1, 1},
     };
     for (const auto& c : cases) {
         GlyphWheel w;
@@ -43,8 +46,8 @@ TEST(DrawObjectGlyph, AutoSideFollowsTheGlyphsPlace) {
         TGlyphSize box;
         std::uint8_t side = 9, below = 9;
         EXPECT_DOUBLE_EQ(PlaceAngle(w.At(c.lon)), c.screenAngle);
-        DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(c.lon), pos, box, false,
-                        "", "", side, below, true);
+        DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(c.lon), pos, box,
+                        false, "", "", side, below, true);
         EXPECT_EQ(side, c.side) << c.lon;
         EXPECT_EQ(below, c.below) << c.lon;
     }
@@ -67,11 +70,12 @@ TEST(DrawObjectGlyph, StandardLayoutCentresByHalfTheFontHeightRadialByTheWidth) 
     TGlyphSize box, rbox;
     std::uint8_t side = 0, below = 0;
     // At display 180 (screen 0, the right): wheel point (484, 300).
-    DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(180), pos, box, false,
-                    "", "", side, below, true);
+    DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(180), pos, box, false, "",
+                    "", side, below, true);
     TChartStyle noParts = BuiltInChartStyle;
     noParts.Position_Pointer_Format = 0;
-    DrawObjectGlyphRadial(w.ctx, kSun, w.ctx.Centre(), noParts, w.At(180), rpos, rbox, false, "", 0);
+    DrawObjectGlyphRadial(w.ctx, kSun, w.ctx.Centre(), noParts, w.At(180), rpos, rbox, false, "",
+                          0);
     // The recording canvas makes a 20-pixel glyph 10 pixels wide.
     EXPECT_EQ(pos, (TPoint{484 - 10, 300 - 10}));
     EXPECT_EQ(rpos, (TPoint{484 - 5, 300 - 10}));
@@ -87,7 +91,9 @@ TEST(DrawObjectGlyph, RightHalfWithRetrogradeMarkKeepsTheLabelLevelAndTheMarkBel
     std::uint8_t side = 0, below = 0;
     // At display 120 (screen 300, lower right) AutoSide gives Below 1, the mark overrides it.
     DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(120), pos, box, false,
-                    "12\xA5" "35", "#", side, below, true);
+                    "12\xA5"
+                    "35",
+                    "#", side, below, true);
     EXPECT_EQ(side, 1);
     EXPECT_EQ(below, 0);
     const auto texts = Calls(w.canvas, CanvasOp::TextOut);
@@ -108,8 +114,8 @@ TEST(DrawObjectGlyph, TwoLineLabelOnTheLeftEndsAtTheGlyphsLeftEdge) {
     std::uint8_t side = 0, below = 0;
     ShortString label;
     FormatPosGlyph(6, label, 72.5761);  // 12 degrees Gemini 35 minutes
-    DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(0), pos, box, false,
-                    label, "", side, below, true);
+    DrawObjectGlyph(w.ctx, kSun, w.ctx.Centre(), BuiltInChartStyle, w.At(0), pos, box, false, label,
+                    "", side, below, true);
     const auto texts = Calls(w.canvas, CanvasOp::TextOut);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1].text, "12\xB0\xAA");
@@ -170,7 +176,11 @@ std::vector<std::string> RadialParts(int format, double value, const ShortString
 }
 
 TEST(DrawObjectGlyphRadial, LabelPartsByFormat) {
-    const struct { int format; double value; std::vector<std::string> parts; } cases[] = {
+    const struct {
+        int format;
+        double value;
+        std::vector<std::string> parts;
+    } cases[] = {
         {1, 15.5, {"16"}},
         {2, 15.5, {"16\xB0"}},
         {3, 15.5, {"15\xB0", "30'"}},
@@ -179,12 +189,13 @@ TEST(DrawObjectGlyphRadial, LabelPartsByFormat) {
         {6, 15.5, {"15\xB0", kAries, "30'"}},
         {0, 15.5, {}},
         {7, 15.5, {}},
-        {6, 359.9999999, {"0\xB0", kAries, "0'"}},            // v beyond 360 is taken as 360
+        {6, 359.9999999, {"0\xB0", kAries, "0'"}},  // v beyond 360 is taken as 360
         {6, 12 + 59 / 60.0 + 45 / 3600.0, {"13\xB0", kAries, "0'"}},
         {6, 29 + 59 / 60.0 + 45 / 3600.0, {"30\xB0", kAries, "0'"}},  // the sign stays
         {4, 29 + 59 / 60.0 + 45 / 3600.0, {"30", kAries}},            // degrees unrounded
     };
-    for (const auto& c : cases) EXPECT_EQ(RadialParts(c.format, c.value), c.parts) << c.format << " " << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(RadialParts(c.format, c.value), c.parts) << c.format << " " << c.value;
     EXPECT_EQ(RadialParts(5, 15.5, "#"), (std::vector<std::string>{"15", kAries, "30", "#"}));
 }
 
@@ -194,7 +205,8 @@ TEST(DrawObjectGlyphRadial, PartsStepInwardAlongTheRay) {
     style.Position_Pointer_Format = 5;
     TPoint pos;
     TGlyphSize box;
-    DrawObjectGlyphRadial(w.ctx, kSun, w.ctx.Centre(), style, w.At(180), pos, box, false, "#", 15.5);
+    DrawObjectGlyphRadial(w.ctx, kSun, w.ctx.Centre(), style, w.At(180), pos, box, false, "#",
+                          15.5);
     const auto t = Calls(w.canvas, CanvasOp::TextOut);
     ASSERT_EQ(t.size(), 5u);
     // Glyph at (484, 300), 10 x 20. Numbers: Arial bold 10 (5 per byte),
@@ -218,51 +230,73 @@ TEST(GlyphTextsReach, BoundsHowFarThePlacedTextsMove) {
     TChartStyle style = BuiltInChartStyle;
     style.Position_Pointer_Format = 6;
     const TGlyphTexts radial = MeasureObjectGlyphRadial(w.ctx, kSun, style, "#", 15.5);
-    const TGlyphTexts standard = MeasureObjectGlyph(w.ctx, kSun, "15\xB0" "30\x01" "12", "#");
+    const TGlyphTexts standard = MeasureObjectGlyph(w.ctx, kSun,
+                                                    "15\xB0"
+                                                    "30\x01"
+                                                    "12",
+                                                    "#");
     const TGlyphTexts single = MeasureObjectGlyph(w.ctx, kSun, "15\xB0", "");
-    struct Case { const char* what; const TGlyphTexts& texts; bool autoSide; };
-    const Case cases[] = {{"radial", radial, false}, {"standard", standard, true},
-                          {"standard, fixed side", standard, false}, {"one label", single, true}};
+    struct Case {
+        const char* what;
+        const TGlyphTexts& texts;
+        bool autoSide;
+    };
+    const Case cases[] = {{"radial", radial, false},
+                          {"standard", standard, true},
+                          {"standard, fixed side", standard, false},
+                          {"one label", single, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int bounded = 0;
         for (double from = 0; from < 360; from += 7.3) {
             for (double step : {0.2, 0.6, 1.4, 3.0, 11.0}) {
                 const TWheelPlace a = w.At(from, 600), b = w.At(from + step, 600);
-                const double reach = GlyphTextsReach(w.ctx, c.texts, w.ctx.Centre(), style, a, b, c.autoSide);
+                const double reach =
+                    GlyphTextsReach(w.ctx, c.texts, w.ctx.Centre(), style, a, b, c.autoSide);
                 std::vector<TPoint> at(c.texts.Texts.size()), bt(c.texts.Texts.size());
                 TPoint pos;
                 TGlyphSize box;
                 TTextBox frame;
                 std::uint8_t side = 1, below = 0;
-                PlaceGlyphTexts(w.ctx, c.texts, w.ctx.Centre(), style, a, at.data(), pos, box, side, below,
-                                c.autoSide, frame);
+                PlaceGlyphTexts(w.ctx, c.texts, w.ctx.Centre(), style, a, at.data(), pos, box, side,
+                                below, c.autoSide, frame);
                 side = 1, below = 0;
-                PlaceGlyphTexts(w.ctx, c.texts, w.ctx.Centre(), style, b, bt.data(), pos, box, side, below,
-                                c.autoSide, frame);
+                PlaceGlyphTexts(w.ctx, c.texts, w.ctx.Centre(), style, b, bt.data(), pos, box, side,
+                                below, c.autoSide, frame);
                 if (std::isinf(reach)) continue;
                 ++bounded;
                 for (std::size_t j = 0; j < at.size(); ++j) {
-                    EXPECT_LE(std::abs(at[j].X - bt[j].X), reach) << from << " " << step << " " << j;
-                    EXPECT_LE(std::abs(at[j].Y - bt[j].Y), reach) << from << " " << step << " " << j;
+                    EXPECT_LE(std::abs(at[j].X - bt[j].X), reach)
+                        << from << " " << step << " " << j;
+                    EXPECT_LE(std::abs(at[j].Y - bt[j].Y), reach)
+                        << from << " " << step << " " << j;
                 }
             }
         }
         EXPECT_GT(bounded, 150);
     }
     // Places 90 degrees apart or on other circles: no bound.
-    EXPECT_TRUE(std::isinf(GlyphTextsReach(w.ctx, radial, w.ctx.Centre(), style, w.At(10), w.At(100), false)));
-    EXPECT_TRUE(std::isinf(GlyphTextsReach(w.ctx, radial, w.ctx.Centre(), style, w.At(10, 600), w.At(11, 610), false)));
+    EXPECT_TRUE(std::isinf(
+        GlyphTextsReach(w.ctx, radial, w.ctx.Centre(), style, w.At(10), w.At(100), false)));
+    EXPECT_TRUE(std::isinf(GlyphTextsReach(w.ctx, radial, w.ctx.Centre(), style, w.At(10, 600),
+                                           w.At(11, 610), false)));
 }
 
 TEST(FormatPosGlyph, Kinds) {
     const double v = 12 + 59 / 60.0 + 45 / 3600.0;  // 12 degrees 59' 45" of Aries
-    const struct { int kind; ShortString text; } cases[] = {
+    const struct {
+        int kind;
+        ShortString text;
+    } cases[] = {
         {0, "13\xB0 " + kAries},
         {1, "13\xB0 " + kAries},
         {4, "13" + kAries},
-        {5, "13" + kAries + "\x01" "00"},
-        {6, "13\xB0" + kAries + "\x01" "00'"},
+        {5, "13" + kAries +
+                "\x01"
+                "00"},
+        {6, "13\xB0" + kAries +
+                "\x01"
+                "00'"},
         {7, "unchanged"},
     };
     for (const auto& c : cases) {
@@ -272,7 +306,9 @@ TEST(FormatPosGlyph, Kinds) {
     }
     ShortString t;
     FormatPosGlyph(5, t, 72.5761);
-    EXPECT_EQ(t, "12\xAA\x01" "35");
+    EXPECT_EQ(t,
+              "12\xAA\x01"
+              "35");
 }
 
 TEST(StripBlanks, RemovesBlanksAndKeepsTwenty) {

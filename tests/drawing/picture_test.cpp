@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveBitmapAsGifNameTest,
                                            ExtensionCase{"chart", "chart.gif"},
                                            ExtensionCase{"chart.tar.bmp", "chart.tar.gif"},
                                            ExtensionCase{"pics.v2/chart", "pics.v2/chart.gif"}),
-                         [](const auto& info) { return "given_" + natal::testing::NameFromText(info.param.given); });
+                         [](const auto& info) {
+                             return "given_" + natal::testing::NameFromText(info.param.given);
+                         });
 
 TEST(SaveBitmapAsGifTest, KeepsTheReducedColours) {
     TestFolder dir;

@@ -30,10 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kStyles[] = {"Classic", "American", "Russian", "European"};
-const char* const kPalettes[] = {"No_Color", "Orvantis", "aqua", "blue", "Bright", "Fall", "gray", "green",
-                                 "light", "medium", "pink", "purple", "red", "Spring", "yellow"};
+const char* const kPalettes[] = {"No_Color", "Orvantis", "aqua",  "blue",   "Bright",
+                                 "Fall",     "gray",     "green", "light",  "medium",
+                                 "pink",     "purple",   "red",   "Spring", "yellow"};
 
-std::string DataFile(const std::string& name) { return std::string(NATAL_SOURCE_DIR) + "/data/" + name; }
+std::string DataFile(const std::string& name) {
+    return std::string(NATAL_SOURCE_DIR) + "/data/" + name;
+}
 
 // The page's body sets: "Planets" and "All".
 void SetBodies(TChartData& c, bool all) {
@@ -174,12 +177,14 @@ TEST_F(WheelPictures, EveryStyleAndCoordinateTypeDrawsForEveryChart) {
                 SCOPED_TRACE(std::string(style) + " " + name + " type " + std::to_string(type));
                 std::unique_ptr<Drawn> d;
                 ASSERT_NO_THROW(d = DrawAsThePage(chart, type));
-                EXPECT_EQ(d->bitmap.Pixel(2, 2), 0xFFFFFFu);      // the corners stay white
+                EXPECT_EQ(d->bitmap.Pixel(2, 2), 0xFFFFFFu);  // the corners stay white
                 EXPECT_EQ(d->bitmap.Pixel(597, 597), 0xFFFFFFu);
-                EXPECT_GT(d->inked, IsLatitudeType(type) ? (name == "one_place" ? 100 : 500) : 20000);
+                EXPECT_GT(d->inked,
+                          IsLatitudeType(type) ? (name == "one_place" ? 100 : 500) : 20000);
                 // Kept: every type of the first chart, the wheel of the others.
                 if (name == "moscow" || type == 0) {
-                    Save(*d, std::string(style) + "_" + name + "_type" + std::to_string(type), true);
+                    Save(*d, std::string(style) + "_" + name + "_type" + std::to_string(type),
+                         true);
                 }
             }
         }
@@ -193,10 +198,12 @@ TEST_F(WheelPictures, BandColoursOfTheBuiltInStyle) {
     // A point in the middle of the zodiac band (radius between R3 and R4) on
     // the ray of the Ascendant's sign start shows one of the four band colours
     // or a sector edge; the centre keeps the sky colour.
-    EXPECT_EQ(d->bitmap.Pixel(DrawCtx.CX, DrawCtx.CY - 5) & 0xFFFFFF, ChartPalette.Color_SkyColor & 0xFFFFFF);
+    EXPECT_EQ(d->bitmap.Pixel(DrawCtx.CX, DrawCtx.CY - 5) & 0xFFFFFF,
+              ChartPalette.Color_SkyColor & 0xFFFFFF);
     int bandColoured = 0;
     for (int deg = 0; deg < 360; deg += 3) {
-        const double r = (BuiltInChartStyle.R3 + BuiltInChartStyle.R4) / 2.0 * DrawCtx.Radius / BuiltInChartStyle.RMax;
+        const double r = (BuiltInChartStyle.R3 + BuiltInChartStyle.R4) / 2.0 * DrawCtx.Radius /
+                         BuiltInChartStyle.RMax;
         const int x = static_cast<int>(std::lround(DrawCtx.CX + r * std::cos(deg * DegToRad)));
         const int y = static_cast<int>(std::lround(DrawCtx.CY - r * std::sin(deg * DegToRad)));
         const auto c = d->bitmap.Pixel(x, y);

@@ -51,7 +51,8 @@ struct Picture {
     TAsp_List aspects;
     TRect rect{45, 45, 585, 585};
 
-    void Draw(std::int32_t coordType, TDrawParts parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects)) {
+    void Draw(std::int32_t coordType,
+              TDrawParts parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects)) {
         SetRandSeed(5);
         DrawChart(ctx, canvas, rect,
                   {.CoordType = coordType,

@@ -105,8 +105,10 @@ TEST(DrawZodiacRing, EdgeCases) {
     } cases[] = {
         {"no colour argument", true, false, true, 0, "Arc*3 LineTo*12 TextOut*12"},
         {"colour switch off", true, true, false, 0, "Arc*3 LineTo*12 TextOut*12"},
-        {"no cusps: no house ring, no boundaries", false, true, true, 0, "Pie*12 Ellipse Arc*3 TextOut*12"},
-        {"R_ZOD at RMax: no sign glyphs", true, true, true, 1050, "Pie*12 Ellipse Pie*12 Ellipse Arc*3 LineTo*12"},
+        {"no cusps: no house ring, no boundaries", false, true, true, 0,
+         "Pie*12 Ellipse Arc*3 TextOut*12"},
+        {"R_ZOD at RMax: no sign glyphs", true, true, true, 1050,
+         "Pie*12 Ellipse Pie*12 Ellipse Arc*3 LineTo*12"},
     };
     ScopedState state;
     for (const auto& c : cases) {

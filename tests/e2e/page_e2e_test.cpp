@@ -28,15 +28,19 @@ std::string ListOf(const std::string& html, const std::string& list) {
     if (start == std::string::npos) return {};
     const std::size_t inner = html.find('>', start);
     const std::size_t end = html.find("</select>", start);
-    return inner == std::string::npos || end == std::string::npos ? std::string() : html.substr(inner + 1, end - inner - 1);
+    return inner == std::string::npos || end == std::string::npos
+               ? std::string()
+               : html.substr(inner + 1, end - inner - 1);
 }
 
 // The options of a list: value and text.
-std::vector<std::pair<int, std::string>> OptionsOf(const std::string& html, const std::string& list) {
+std::vector<std::pair<int, std::string>> OptionsOf(const std::string& html,
+                                                   const std::string& list) {
     std::vector<std::pair<int, std::string>> options;
     const std::string inner = ListOf(html, list);
     std::regex option("<option value=\"(-?[0-9]+)\"[^>]*>([^<]*)</option>");
-    for (auto it = std::sregex_iterator(inner.begin(), inner.end(), option); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(inner.begin(), inner.end(), option);
+         it != std::sregex_iterator(); ++it)
         options.emplace_back(std::stoi((*it)[1]), (*it)[2]);
     return options;
 }
@@ -47,18 +51,22 @@ int IndexOf(const std::string& html, const std::string& list, const std::string&
     return -2;
 }
 
-std::string AttributeOf(const std::string& html, const std::string& id, const std::string& attribute) {
+std::string AttributeOf(const std::string& html, const std::string& id,
+                        const std::string& attribute) {
     std::smatch element;
-    if (!std::regex_search(html, element, std::regex("<[a-z]+ [^>]*id=\"" + id + "\"[^>]*>"))) return "<none>";
+    if (!std::regex_search(html, element, std::regex("<[a-z]+ [^>]*id=\"" + id + "\"[^>]*>")))
+        return "<none>";
     const std::string tag = element[0];
     std::smatch value;
-    if (!std::regex_search(tag, value, std::regex(" " + attribute + "=\"([^\"]*)\""))) return "<none>";
+    if (!std::regex_search(tag, value, std::regex(" " + attribute + "=\"([^\"]*)\"")))
+        return "<none>";
     return value[1];
 }
 
 std::string TextOf(const std::string& html, const std::string& id) {
     std::smatch match;
-    if (!std::regex_search(html, match, std::regex("id=\"" + id + "\"[^>]*>([^<]*)<"))) return "<none>";
+    if (!std::regex_search(html, match, std::regex("id=\"" + id + "\"[^>]*>([^<]*)<")))
+        return "<none>";
     return match[1];
 }
 
@@ -71,10 +79,13 @@ std::pair<unsigned, unsigned> JpegSize(const std::string& bytes) {
     for (std::size_t at = 2; at + 9 < bytes.size();) {
         if (static_cast<unsigned char>(bytes[at]) != 0xFF) return {0, 0};
         const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
-        const unsigned length = 256u * static_cast<unsigned char>(bytes[at + 2]) + static_cast<unsigned char>(bytes[at + 3]);
+        const unsigned length = 256u * static_cast<unsigned char>(bytes[at + 2]) +
+                                static_cast<unsigned char>(bytes[at + 3]);
         if (marker == 0xC0) {
-            const unsigned height = 256u * static_cast<unsigned char>(bytes[at + 5]) + static_cast<unsigned char>(bytes[at + 6]);
-            const unsigned width = 256u * static_cast<unsigned char>(bytes[at + 7]) + static_cast<unsigned char>(bytes[at + 8]);
+            const unsigned height = 256u * static_cast<unsigned char>(bytes[at + 5]) +
+                                    static_cast<unsigned char>(bytes[at + 6]);
+            const unsigned width = 256u * static_cast<unsigned char>(bytes[at + 7]) +
+                                   static_cast<unsigned char>(bytes[at + 8]);
             return {width, height};
         }
         at += 2 + length;
@@ -93,7 +104,8 @@ std::string ElementOf(const std::string& html, const std::string& id, const std:
 // The text of the alert a page shows, or "<none>".
 std::string AlertOf(const std::string& html) {
     std::smatch match;
-    if (!std::regex_search(html, match, std::regex(R"re(alert\("((?:[^"\\]|\\.)*)"\))re"))) return "<none>";
+    if (!std::regex_search(html, match, std::regex(R"re(alert\("((?:[^"\\]|\\.)*)"\))re")))
+        return "<none>";
     return match[1];
 }
 
@@ -101,7 +113,8 @@ std::string AlertOf(const std::string& html) {
 std::string SelectedOf(const std::string& html, const std::string& list) {
     const std::string inner = ListOf(html, list);
     std::smatch option;
-    if (!std::regex_search(inner, option, std::regex("<option value=\"-?[0-9]+\" selected>([^<]*)</option>")))
+    if (!std::regex_search(inner, option,
+                           std::regex("<option value=\"-?[0-9]+\" selected>([^<]*)</option>")))
         return "<none>";
     return option[1];
 }
@@ -136,8 +149,8 @@ public:
     }
     // The chart's date line, positions and aspects as the page shows them.
     std::string Chart() const {
-        return TextOf(page.body, "IWRectangle1") + "\n" + ElementOf(page.body, "IWGrid1", "table") + "\n" +
-               ElementOf(page.body, "IWGrid2", "table");
+        return TextOf(page.body, "IWRectangle1") + "\n" + ElementOf(page.body, "IWGrid1", "table") +
+               "\n" + ElementOf(page.body, "IWGrid2", "table");
     }
     Reply page;
 
@@ -160,16 +173,19 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     session.Post("IWComboBox3=" + std::to_string(country) + "&__event=IWComboBox3");
     const int town = IndexOf(session.page.body, "IWComboBox4", "Paris ");
     ASSERT_GE(town, 0);
-    session.Post("IWEdit4=2006&IWComboBox1=6&IWEdit2=1&IWComboBox4=" + std::to_string(town) + "&__event=IWComboBox4");
+    session.Post("IWEdit4=2006&IWComboBox1=6&IWEdit2=1&IWComboBox4=" + std::to_string(town) +
+                 "&__event=IWComboBox4");
     ASSERT_EQ(session.page.status, 200);
     EXPECT_EQ(AttributeOf(session.page.body, "IWEdit1", "value"), "48.5100");
     EXPECT_EQ(AttributeOf(session.page.body, "IWEdit6", "value"), "2.2100");
-    EXPECT_EQ(AttributeOf(session.page.body, "IWEdit7", "value"), "2.0000") << "summer time in July 2006";
+    EXPECT_EQ(AttributeOf(session.page.body, "IWEdit7", "value"), "2.0000")
+        << "summer time in July 2006";
 
     session.Post("IWEdit3=3%3A30&IWComboBox8=1&__button=IWButton1");
     ASSERT_EQ(session.page.status, 200);
     const std::string gifAddress = AttributeOf(session.page.body, "IWImageFile1", "src");
-    EXPECT_TRUE(std::regex_match(gifAddress, std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d{1,4}\.gif)")))
+    EXPECT_TRUE(std::regex_match(gifAddress,
+                                 std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d{1,4}\.gif)")))
         << gifAddress;
     EXPECT_EQ(TextOf(session.page.body, "IWRectangle1"), "Jul. 01, 2006 03:30 PM");
     EXPECT_NE(session.page.body.find("Speed (deg/day)"), std::string::npos);
@@ -202,7 +218,8 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     session.Post("IWComboBox9=2&__button=IWButton2");
     EXPECT_EQ(TextOf(session.page.body, "IWRectangle1"), "Jul. 02, 2006 03:30 PM");
     const std::string jpegAddress = AttributeOf(session.page.body, "IWImageFile1", "src");
-    EXPECT_TRUE(std::regex_match(jpegAddress, std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d{1,4}\.jpg)")));
+    EXPECT_TRUE(std::regex_match(jpegAddress,
+                                 std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d{1,4}\.jpg)")));
     Reply jpeg = Http(host.port, "GET", jpegAddress);
     ASSERT_EQ(jpeg.status, 200);
     EXPECT_EQ(jpeg.Header("content-type"), "image/jpeg");
@@ -225,9 +242,9 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
 // `changes` ("name=value&...") in place of the defaults.
 std::string BirthFields(const std::string& changes) {
     std::vector<std::pair<std::string, std::string>> fields = {
-        {"IWEdit4", "2006"}, {"IWComboBox1", "9"},  {"IWEdit2", "1"},      {"IWEdit3", "9%3A00"},
-        {"IWComboBox8", "0"}, {"IWEdit1", "40.43"}, {"IWComboBox12", "0"}, {"IWEdit6", "74.00"},
-        {"IWComboBox13", "1"}, {"IWEdit7", "5"},    {"IWComboBox14", "1"},
+        {"IWEdit4", "2006"},   {"IWComboBox1", "9"}, {"IWEdit2", "1"},      {"IWEdit3", "9%3A00"},
+        {"IWComboBox8", "0"},  {"IWEdit1", "40.43"}, {"IWComboBox12", "0"}, {"IWEdit6", "74.00"},
+        {"IWComboBox13", "1"}, {"IWEdit7", "5"},     {"IWComboBox14", "1"},
     };
     std::stringstream given(changes);
     for (std::string pair; std::getline(given, pair, '&');) {
@@ -256,8 +273,8 @@ TEST(PageOverHttp, ThePickedTownsZoneFollowsTheDateCalculated) {
     HostProcess host;
     ASSERT_TRUE(host.Start()) << host.Log();
     const ZoneCase cases[] = {
-        {"United States", "New York", "New York City ", "IWEdit4=2006&IWComboBox1=0&IWEdit2=15", "5.0000",
-         "IWEdit4=1946&IWComboBox1=5&IWEdit2=14&IWEdit3=10%3A54&IWComboBox8=0", "4.0000",
+        {"United States", "New York", "New York City ", "IWEdit4=2006&IWComboBox1=0&IWEdit2=15",
+         "5.0000", "IWEdit4=1946&IWComboBox1=5&IWEdit2=14&IWEdit3=10%3A54&IWComboBox8=0", "4.0000",
          "IWEdit7=4&IWComboBox14=1"},
         {"United Kingdom", "England", "London ", "IWEdit4=2006&IWComboBox1=6&IWEdit2=1", "1.0000",
          "IWEdit4=1950&IWComboBox1=0&IWEdit2=15&IWEdit3=10%3A54&IWComboBox8=0", "0.0000",
@@ -274,16 +291,19 @@ TEST(PageOverHttp, ThePickedTownsZoneFollowsTheDateCalculated) {
         const std::string side = SelectedOf(picked.page.body, "IWComboBox13") == "W" ? "1" : "0";
         const std::string place = "IWEdit1=" + latitude + "&IWComboBox12=0&IWEdit6=" + longitude +
                                   "&IWComboBox13=" + side;
-        const std::string zoneSide = SelectedOf(picked.page.body, "IWComboBox14") == "W" ? "1" : "0";
+        const std::string zoneSide =
+            SelectedOf(picked.page.body, "IWComboBox14") == "W" ? "1" : "0";
         picked.Post(BirthFields(std::string(c.calcDate) + "&" + place + "&IWEdit7=" + c.pickZone +
-                                "&IWComboBox14=" + zoneSide) + "__button=IWButton1");
+                                "&IWComboBox14=" + zoneSide) +
+                    "__button=IWButton1");
         ASSERT_EQ(picked.page.status, 200);
         EXPECT_EQ(AttributeOf(picked.page.body, "IWEdit7", "value"), c.calcZone);
         EXPECT_EQ(AlertOf(picked.page.body), "<none>");
 
         PageSession typed(host);
         ASSERT_TRUE(typed.Open());
-        typed.Post(BirthFields(std::string(c.calcDate) + "&" + place + "&" + c.typedZone) + "__button=IWButton1");
+        typed.Post(BirthFields(std::string(c.calcDate) + "&" + place + "&" + c.typedZone) +
+                   "__button=IWButton1");
         ASSERT_EQ(typed.page.status, 200);
         EXPECT_NE(typed.Chart().find("Asc"), std::string::npos);
         EXPECT_EQ(picked.Chart(), typed.Chart());
@@ -297,7 +317,8 @@ TEST(PageOverHttp, AZoneTypedAfterThePickIsKept) {
     ASSERT_TRUE(host.Start()) << host.Log();
     PageSession picked(host);
     ASSERT_TRUE(picked.Open());
-    ASSERT_TRUE(picked.PickTown("United States", "New York", "New York City ", "IWEdit4=2006&IWComboBox1=0&IWEdit2=15"));
+    ASSERT_TRUE(picked.PickTown("United States", "New York", "New York City ",
+                                "IWEdit4=2006&IWComboBox1=0&IWEdit2=15"));
     const std::string place = "IWEdit1=" + AttributeOf(picked.page.body, "IWEdit1", "value") +
                               "&IWEdit6=" + AttributeOf(picked.page.body, "IWEdit6", "value");
     const std::string birth = "IWEdit4=1946&IWComboBox1=5&IWEdit2=14&IWEdit3=10%3A54&" + place;
@@ -319,19 +340,25 @@ struct RefusedCase {
 // Each refused input gets one alert that names its field and the form it
 // expects, and the chart shown before stays as it was.
 TEST(PageOverHttp, RefusedInputGetsItsAlertAndLeavesThePreviousChart) {
-    const std::string year = "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
+    const std::string year =
+        "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
     const std::string time = "Time: type H:MM, for example 10:54 (hours 0 to 23, minutes 00 to 59)";
-    const std::string latitude = "Latitude: type degrees.minutes up to 90.00, for example 40.43 (minutes 00 to 59)";
-    const std::string longitude = "Longitude: type degrees.minutes up to 180.00, for example 74.00 (minutes 00 to 59)";
-    const std::string zone = "Time Zone: type hours.minutes up to 14.00, for example 5 or 5.30 (minutes 00 to 59)";
+    const std::string latitude =
+        "Latitude: type degrees.minutes up to 90.00, for example 40.43 (minutes 00 to 59)";
+    const std::string longitude =
+        "Longitude: type degrees.minutes up to 180.00, for example 74.00 (minutes 00 to 59)";
+    const std::string zone =
+        "Time Zone: type hours.minutes up to 14.00, for example 5 or 5.30 (minutes 00 to 59)";
     const RefusedCase cases[] = {
         {"IWEdit3=10%3A54%3A30", time.c_str()},
         {"IWEdit3=9h30", time.c_str()},
         {"IWEdit3=", time.c_str()},
         {"IWEdit3=24%3A00", time.c_str()},
         {"IWEdit3=10%3A60", time.c_str()},
-        {"IWComboBox1=6&IWEdit2=32", "Day: type a whole number from 1 to 31, a day of the chosen month"},
-        {"IWComboBox1=1&IWEdit4=1900&IWEdit2=29", "Day: type a whole number from 1 to 28, a day of the chosen month"},
+        {"IWComboBox1=6&IWEdit2=32",
+         "Day: type a whole number from 1 to 31, a day of the chosen month"},
+        {"IWComboBox1=1&IWEdit4=1900&IWEdit2=29",
+         "Day: type a whole number from 1 to 28, a day of the chosen month"},
         {"IWEdit2=", "Day: type a whole number from 1 to 31, a day of the chosen month"},
         {"IWEdit4=", year.c_str()},
         {"IWEdit4=3501", year.c_str()},

@@ -9,15 +9,15 @@
 #include "rtl/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < sizeof(double)) return 0;
-  double T;
-  std::memcpy(&T, data, sizeof T);
-  try {
-    double a, b, c, d, e, f, g, h;
-    natal::CalcSun(T, a, b, c, d, e, f);
-    natal::CalcMoon(T, a, b, c, d, e, f);
-    for (int body = 2; body <= 9; ++body) natal::CalcPlanet(body, T, a, b, c, d, e, f, g, h);
-  } catch (const natal::EMathError&) {
-  }
-  return 0;
+    if (size < sizeof(double)) return 0;
+    double T;
+    std::memcpy(&T, data, sizeof T);
+    try {
+        double a, b, c, d, e, f, g, h;
+        natal::CalcSun(T, a, b, c, d, e, f);
+        natal::CalcMoon(T, a, b, c, d, e, f);
+        for (int body = 2; body <= 9; ++body) natal::CalcPlanet(body, T, a, b, c, d, e, f, g, h);
+    } catch (const natal::EMathError&) {
+    }
+    return 0;
 }

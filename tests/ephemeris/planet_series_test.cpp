@@ -12,10 +12,10 @@ namespace {
 using TSeries = void (*)(double, double&, double&, double&);
 
 struct TPlanetCase {
-  const char* name;
-  TSeries series;
-  double T;
-  const char *L, *B, *R;  // as shown; empty when not given
+    const char* name;
+    TSeries series;
+    double T;
+    const char *L, *B, *R;  // as shown; empty when not given
 };
 
 const TPlanetCase PlanetCases[] = {
@@ -41,69 +41,69 @@ const TPlanetCase PlanetCases[] = {
 };
 
 TEST(PlanetSeries, PublishedValues) {
-  for (const TPlanetCase& c : PlanetCases) {
-    SCOPED_TRACE(std::string(c.name) + " at T = " + std::to_string(c.T));
-    double L, B, R;
-    c.series(c.T, L, B, R);
-    EXPECT_TRUE(MatchesShown(L, c.L));
-    if (*c.B) {
-      EXPECT_TRUE(MatchesShown(B, c.B));
+    for (const TPlanetCase& c : PlanetCases) {
+        SCOPED_TRACE(std::string(c.name) + " at T = " + std::to_string(c.T));
+        double L, B, R;
+        c.series(c.T, L, B, R);
+        EXPECT_TRUE(MatchesShown(L, c.L));
+        if (*c.B) {
+            EXPECT_TRUE(MatchesShown(B, c.B));
+        }
+        if (*c.R) {
+            EXPECT_TRUE(MatchesShown(R, c.R));
+        }
     }
-    if (*c.R) {
-      EXPECT_TRUE(MatchesShown(R, c.R));
-    }
-  }
 }
 
 TEST(PlanetSeries, LongitudeStaysInOneTurnForAnyT) {
-  const TSeries all[] = {MercuryPosition, VenusPosition,  MarsPosition,    JupiterPosition,
-                         SaturnPosition,  UranusPosition, NeptunePosition, PlutoPosition};
-  for (TSeries series : all) {
-    for (double T = -30.0; T <= 10.0; T += 0.173) {
-      double L, B, R;
-      series(T, L, B, R);
-      ASSERT_GE(L, 0.0) << T;
-      ASSERT_LT(L, 360.0) << T;
+    const TSeries all[] = {MercuryPosition, VenusPosition,  MarsPosition,    JupiterPosition,
+                           SaturnPosition,  UranusPosition, NeptunePosition, PlutoPosition};
+    for (TSeries series : all) {
+        for (double T = -30.0; T <= 10.0; T += 0.173) {
+            double L, B, R;
+            series(T, L, B, R);
+            ASSERT_GE(L, 0.0) << T;
+            ASSERT_LT(L, 360.0) << T;
+        }
     }
-  }
 }
 
 TEST(PlutoPosition, SeriesValueOf1950PrecessesToTheResult) {
-  // Before the precession the series gives L = 249.84675, B = 11.16770 (1950.0).
-  double L = 249.84675, B = 11.16770;
-  PrecessFrom1950(L, B, 0.0);
-  double PL, PB, PR;
-  PlutoPosition(0.0, PL, PB, PR);
-  EXPECT_NEAR(L, PL, 1e-5);
-  EXPECT_NEAR(B, PB, 1e-5);
+    // Before the precession the series gives L = 249.84675, B = 11.16770 (1950.0).
+    double L = 249.84675, B = 11.16770;
+    PrecessFrom1950(L, B, 0.0);
+    double PL, PB, PR;
+    PlutoPosition(0.0, PL, PB, PR);
+    EXPECT_NEAR(L, PL, 1e-5);
+    EXPECT_NEAR(B, PB, 1e-5);
 }
 
 TEST(PrecessFrom1950, At1950NothingChanges) {
-  for (double L0 : {0.0, 45.0, 123.4, 250.0, 359.99}) {
-    for (double B0 : {-15.0, 0.0, 11.2}) {
-      double L = L0, B = B0;
-      PrecessFrom1950(L, B, -0.5);
-      EXPECT_NEAR(std::remainder(L - L0, 360.0), 0.0, 1e-7) << L0 << " " << B0;
-      EXPECT_NEAR(B, B0, 1e-7) << L0 << " " << B0;
+    for (double L0 : {0.0, 45.0, 123.4, 250.0, 359.99}) {
+        for (double B0 : {-15.0, 0.0, 11.2}) {
+            double L = L0, B = B0;
+            PrecessFrom1950(L, B, -0.5);
+            EXPECT_NEAR(std::remainder(L - L0, 360.0), 0.0, 1e-7) << L0 << " " << B0;
+            EXPECT_NEAR(B, B0, 1e-7) << L0 << " " << B0;
+        }
     }
-  }
 }
 
 TEST(PrecessFrom1950, PublishedCases) {
-  struct {
-    double L, B, T;
-    const char *toL, *toB;
-  } cases[] = {
-      {0, 0, 0, "0.69841", "0.00064"},        // X < 0: the half-turn case
-      {200, 0, 0, "200.69841", "-0.00282"},   // X > 0
-      {359.9, -10, 1.0, "1.99913", "-9.99812"},  // passes 360 and comes back reduced
-  };
-  for (const auto& c : cases) {
-    double L = c.L, B = c.B;
-    PrecessFrom1950(L, B, c.T);
-    EXPECT_TRUE(MatchesShown(L, c.toL)) << c.L;
-    EXPECT_TRUE(MatchesShown(B, c.toB)) << c.L;
-  }
+    struct {
+        double L, B, T;
+        const char *toL, *toB;
+    } cases[] = {
+        {0, 0, 0, "0.69841", "0.00064"},           // X < 0: the half-turn case
+        {200, 0, 0, "200.69841", "-0.00282"},      // X > 0
+        {359.9, -10, 1.0, "1.99913", "-9.99812"},  // passes 360 and comes back reduced
+    };
+    for (const auto& c : cases) {
+        double L = c.L, B = c.B;
+        PrecessFrom1950(L, B, c.T);
+        EXPECT_TRUE(MatchesShown(L, c.toL)) << c.L;
+        EXPECT_TRUE(MatchesShown(B, c.toB)) << c.L;
+    }
 }
 
 }  // namespace

@@ -15,11 +15,14 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 TEST(Angles, NormModReducesIntoRange) {
-    struct Case { std::uint16_t n; double x, result; };
+    struct Case {
+        std::uint16_t n;
+        double x, result;
+    };
     const Case cases[] = {
-        {360, -360, 0},   {360, -0.5, 359.5}, {360, 720.25, 0.25}, {24, 25.5, 1.5},
-        {360, 0, 0},      {360, 360, 0},      {360, -720, 0},      {360, -360.5, 359.5},
-        {30, 65, 5},      {360, 359.75, 359.75},
+        {360, -360, 0}, {360, -0.5, 359.5},    {360, 720.25, 0.25}, {24, 25.5, 1.5},
+        {360, 0, 0},    {360, 360, 0},         {360, -720, 0},      {360, -360.5, 359.5},
+        {30, 65, 5},    {360, 359.75, 359.75},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NormMod(c.n, c.x), c.result) << c.n << " " << c.x;
 }
@@ -73,12 +76,16 @@ TEST(Angles, DistancesAndDifferences) {
 }
 
 TEST(Angles, ArcsAndMidpoints) {
-    struct Case { double a, x, b; bool inside; };
+    struct Case {
+        double a, x, b;
+        bool inside;
+    };
     const Case cases[] = {
-        {350, 0, 10, true}, {10, 0, 350, true}, {10, 180, 350, false},
+        {350, 0, 10, true},   {10, 0, 350, true},  {10, 180, 350, false},
         {350, 350, 10, true}, {350, 10, 10, true}, {100, 99.99, 120, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(InArc(c.a, c.x, c.b), c.inside) << c.a << " " << c.x << " " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(InArc(c.a, c.x, c.b), c.inside) << c.a << " " << c.x << " " << c.b;
     EXPECT_DOUBLE_EQ(MidPoint(350, 10), 0);
     EXPECT_DOUBLE_EQ(MidPoint(10, 20), 15);
     EXPECT_DOUBLE_EQ(MidPoint(10, 350), 0);
@@ -93,7 +100,8 @@ TEST(Angles, ShortWaysGiveTheExtendedResults) {
     auto extendedNormMod = [](int n, double x) {
         const long double whole = std::floor(static_cast<long double>(x));
         const double fraction = static_cast<double>(x - whole);
-        const double r = static_cast<double>(static_cast<long long>(whole) % n + static_cast<long double>(fraction));
+        const double r = static_cast<double>(static_cast<long long>(whole) % n +
+                                             static_cast<long double>(fraction));
         return r >= n ? 0.0 : r;
     };
     std::vector<double> values;
@@ -106,19 +114,25 @@ TEST(Angles, ShortWaysGiveTheExtendedResults) {
             down = std::nextafter(down, -1.0);
         }
     }
-    for (double x : {1e-300, 0.1, 359.99999999999994, 719.9999999999999, 1e9 + 0.25, 2147483647.75}) values.push_back(x);
+    for (double x : {1e-300, 0.1, 359.99999999999994, 719.9999999999999, 1e9 + 0.25, 2147483647.75})
+        values.push_back(x);
     for (double x : values) {
         if (x < 360) {
             EXPECT_EQ(SignOf(x), extendedSign(x)) << std::hexfloat << x;
         }
         for (int n : {24, 360, 1000})
-            EXPECT_EQ(NormMod(static_cast<std::uint16_t>(n), x), extendedNormMod(n, x)) << n << " " << std::hexfloat << x;
+            EXPECT_EQ(NormMod(static_cast<std::uint16_t>(n), x), extendedNormMod(n, x))
+                << n << " " << std::hexfloat << x;
     }
 }
 
 TEST(Angles, SignsAndCycles) {
-    struct Case { double lon; int sign; };
-    const Case cases[] = {{359.99, 12}, {360, 1}, {0, 1}, {29.999, 1}, {30, 2}, {389.9, 1}, {72.5761, 3}};
+    struct Case {
+        double lon;
+        int sign;
+    };
+    const Case cases[] = {{359.99, 12}, {360, 1},   {0, 1},      {29.999, 1},
+                          {30, 2},      {389.9, 1}, {72.5761, 3}};
     for (const auto& c : cases) EXPECT_EQ(SignOf(c.lon), c.sign) << c.lon;
     EXPECT_EQ(CycleStep(12, 12, 1), 1);
     EXPECT_EQ(CycleStep(1, 12, -1), 12);
@@ -130,8 +144,8 @@ TEST(Angles, SignsAndCycles) {
 TEST(Angles, LinearMaps) {
     EXPECT_EQ(ScaleInt(0, 100, 0.0, 10.0, 2.5L), 25);
     EXPECT_EQ(ScaleInt(7, 100, 3.0, 3.0, 2.5L), 7);
-    EXPECT_EQ(ScaleInt(0, 10, 0.0, 4.0, 1.0L), 2);  // 2.5 rounds to even
-    EXPECT_EQ(ScaleInt(0, 10, 0.0, 4.0, 3.0L), 8);  // 7.5 rounds to even
+    EXPECT_EQ(ScaleInt(0, 10, 0.0, 4.0, 1.0L), 2);        // 2.5 rounds to even
+    EXPECT_EQ(ScaleInt(0, 10, 0.0, 4.0, 3.0L), 8);        // 7.5 rounds to even
     EXPECT_EQ(ScaleInt(5, 100, 0.0, 1e-300, 1e300L), 5);  // overflow: Lo
     EXPECT_EQ(ScaleInt(5, 100, 0.0, 1.0, std::numeric_limits<long double>::quiet_NaN()), 5);
     EXPECT_EQ(Interp(1, 3, 0, 2, 1), 2);
@@ -191,7 +205,8 @@ std::vector<double> TrickyDegrees() {
     std::vector<double> xs;
     for (int k = -4000; k <= 4000; ++k) {
         const double m = 90.0 * k;
-        xs.insert(xs.end(), {m, std::nextafter(m, -1e300), std::nextafter(m, 1e300), m + 45, m + 1e-9});
+        xs.insert(xs.end(),
+                  {m, std::nextafter(m, -1e300), std::nextafter(m, 1e300), m + 45, m + 1e-9});
     }
     for (double m : {1e6, 1e8, 1e10, 1.2e11, 1.3e11, 1e13, 1e15, 5e20}) {
         for (double sign : {-1.0, 1.0}) {
@@ -201,7 +216,8 @@ std::vector<double> TrickyDegrees() {
     }
     std::mt19937_64 random(20270101);
     std::uniform_real_distribution<double> unit(-1, 1);
-    for (int i = 0; i < 50000; ++i) xs.push_back(unit(random) * std::pow(10.0, 12 * std::fabs(unit(random))));
+    for (int i = 0; i < 50000; ++i)
+        xs.push_back(unit(random) * std::pow(10.0, 12 * std::fabs(unit(random))));
     return xs;
 }
 
@@ -231,12 +247,15 @@ TEST(Angles, SineAndCosineMatchTheLibraryFormula) {
 }
 
 TEST(Angles, ExtendedArcTangentMatchesTheLibrary) {
-    std::vector<long double> xs = {0, 1, -1, 1.0L / 64, 31.0L / 32, 33.0L / 32, 1e-30L, 1e30L, -1e25L};
-    for (int j = 0; j <= 64; ++j) xs.insert(xs.end(), {j / 32.0L, j / 32.0L + 1.0L / 64, 32.0L / (j + 0.5L)});
+    std::vector<long double> xs = {0,          1,      -1,    1.0L / 64, 31.0L / 32,
+                                   33.0L / 32, 1e-30L, 1e30L, -1e25L};
+    for (int j = 0; j <= 64; ++j)
+        xs.insert(xs.end(), {j / 32.0L, j / 32.0L + 1.0L / 64, 32.0L / (j + 0.5L)});
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> unit(-1, 1);
     for (int i = 0; i < 50000; ++i) xs.push_back(unit(random) * std::pow(10.0L, 8 * unit(random)));
-    for (long double x : xs) EXPECT_LE(UlpsApart(ArcTanExt(x), std::atan(x)), 2.0L) << static_cast<double>(x);
+    for (long double x : xs)
+        EXPECT_LE(UlpsApart(ArcTanExt(x), std::atan(x)), 2.0L) << static_cast<double>(x);
 }
 
 TEST(Angles, SineAndCosineInDegrees) {

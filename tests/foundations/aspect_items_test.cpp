@@ -8,23 +8,30 @@ namespace natal {
 namespace {
 
 TEST(AspectPointTest, Cases) {
-    struct Case { int aspect; double target, base, expected; };
+    struct Case {
+        int aspect;
+        double target, base, expected;
+    };
     const Case cases[] = {
-        {2, 300, 0, 300}, {2, 61, 0, 60},   {2, 180, 0, 300},  // a tie takes the minus side
-        {19, 0, 30, 150}, {19, 200, 30, 150}, {20, 0, 30, 330}, {20, 90, 30, 330},
-        {1, 200, 17.5, 17.5}, {5, 0, 270, 90}, {3, 10, 355, 85}, {4, 200, 350, 230},
+        {2, 300, 0, 300},     {2, 61, 0, 60},     {2, 180, 0, 300},  // a tie takes the minus side
+        {19, 0, 30, 150},     {19, 200, 30, 150}, {20, 0, 30, 330}, {20, 90, 30, 330},
+        {1, 200, 17.5, 17.5}, {5, 0, 270, 90},    {3, 10, 355, 85}, {4, 200, 350, 230},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(AspectPoint(static_cast<TAspectNo>(c.aspect), c.target, c.base), c.expected)
+        EXPECT_DOUBLE_EQ(AspectPoint(static_cast<TAspectNo>(c.aspect), c.target, c.base),
+                         c.expected)
             << c.aspect << " " << c.target << " " << c.base;
     }
 }
 
 TEST(AspectDeviationTest, Cases) {
-    struct Case { int aspect; double a, b, expected; };
+    struct Case {
+        int aspect;
+        double a, b, expected;
+    };
     const Case cases[] = {
-        {2, 65, 0, 5},  {2, 0, 65, -5}, {1, 359, 1, -2}, {1, 1, 359, 2}, {1, 180, 0, 180}, {1, 0, 180, 180},
-        {5, 182, 0, 2}, {5, 178, 0, -2}, {19, 151, 30, 1},
+        {2, 65, 0, 5},    {2, 0, 65, -5}, {1, 359, 1, -2}, {1, 1, 359, 2},   {1, 180, 0, 180},
+        {1, 0, 180, 180}, {5, 182, 0, 2}, {5, 178, 0, -2}, {19, 151, 30, 1},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(AspectDeviation(static_cast<TAspectNo>(c.aspect), c.a, c.b), c.expected, 1e-9)
@@ -58,9 +65,10 @@ TEST(OrderAspectPairTest, ShorterCycleComesFirstWithTheDeviationNegated) {
 }
 
 TEST(OrderAspectPairTest, OtherKindsAndEqualCyclesKeepTheirOrder) {
-    const TAspItem unchanged[] = {Item(akOwnerToNatal, 0, 1, 2.5f), Item(akBodyPairNoText, 0, 1, 2.5f),
-                                  Item(akBodyPair, 0, 2, 2.5f), Item(akBodyPair, 2, 0, 2.5f),
-                                  Item(akBodyPair, 18, 27, 2.5f), Item(akBodyPair, 1, 5, 2.5f)};
+    const TAspItem unchanged[] = {
+        Item(akOwnerToNatal, 0, 1, 2.5f), Item(akBodyPairNoText, 0, 1, 2.5f),
+        Item(akBodyPair, 0, 2, 2.5f),     Item(akBodyPair, 2, 0, 2.5f),
+        Item(akBodyPair, 18, 27, 2.5f),   Item(akBodyPair, 1, 5, 2.5f)};
     for (TAspItem item : unchanged) {
         const int b1 = item.Body1, b2 = item.Body2;
         OrderAspectPair(item);
@@ -96,17 +104,20 @@ private:
 };
 
 TEST(AspectTextTest, BodyPairs) {
-    struct Case { int body1, body2, aspect, coordType, harmonic; const char* text; };
+    struct Case {
+        int body1, body2, aspect, coordType, harmonic;
+        const char* text;
+    };
     const Case cases[] = {
         {1, 0, 3, 0, 1, "Moon  90\xB0 Sun"},
-        {18, 1, 4, 0, 1, "Moon 120\xB0 Asc"},     // a point is named after the body it meets
+        {18, 1, 4, 0, 1, "Moon 120\xB0 Asc"},  // a point is named after the body it meets
         {18, 0, 1, 0, 1, "Sun   0\xB0 Asc"},
-        {18, 27, 3, 0, 1, "Asc  90\xB0 MC"},      // two points keep the item's order
+        {18, 27, 3, 0, 1, "Asc  90\xB0 MC"},  // two points keep the item's order
         {35, 39, 2, 0, 1, "Prs Fortune  60\xB0 Vx"},
         {2, 3, 2, 4, 5, "Mercury  60\xB0 Venus Helio 5H"},
         {2, 3, 2, 0, 5, "Mercury  60\xB0 Venus 5H"},
         {0, 4, 22, 3, 1, "Sun Parallel Mars Decl"},
-        {0, 4, 1, 11, 1, "Sun   0\xB0 Mars "},      // no name for an unknown type
+        {0, 4, 1, 11, 1, "Sun   0\xB0 Mars "},  // no name for an unknown type
     };
     for (const Case& c : cases) {
         TAspItem item = Item(akBodyPair, c.body1, c.body2);

@@ -33,9 +33,14 @@ TEST_F(AyanamsaTest, RowMomentsAreFirstOfJanuaryOfEvery25thYear) {
 }
 
 TEST_F(AyanamsaTest, TellingRowsOfTheFirstColumn) {
-    struct Row { int row; double t; float value; };
-    const Row rows[] = {{0, -33.9896372, -23.7827f}, {60, -18.9996578, -3.0747f}, {100, -8.9996578, 10.8026f},
-                        {136, 0.0000137, 23.3438f},  {140, 0.9999863, 24.7404f},  {200, 15.9996851, 45.7620f}};
+    struct Row {
+        int row;
+        double t;
+        float value;
+    };
+    const Row rows[] = {{0, -33.9896372, -23.7827f}, {60, -18.9996578, -3.0747f},
+                        {100, -8.9996578, 10.8026f}, {136, 0.0000137, 23.3438f},
+                        {140, 0.9999863, 24.7404f},  {200, 15.9996851, 45.7620f}};
     for (const Row& r : rows) {
         const TAyanamsaRow& row = AyanamsaTable[static_cast<std::size_t>(r.row)];
         EXPECT_EQ(row.T, r.t) << r.row;
@@ -43,7 +48,12 @@ TEST_F(AyanamsaTest, TellingRowsOfTheFirstColumn) {
     }
 }
 
-struct Column { const char* name; float y1900; float y2000; double offset; };
+struct Column {
+    const char* name;
+    float y1900;
+    float y2000;
+    double offset;
+};
 const Column Columns[AyanamsaCount] = {
     {"Fagan/Bradley", 23.3438f, 24.7404f, 0},
     {"Lahiri", 22.4605f, 23.8571f, -0.8833},
@@ -77,7 +87,8 @@ TEST_F(AyanamsaTest, RowsOf1900And2000HoldThePublishedValues) {
 TEST_F(AyanamsaTest, EveryColumnIsTheFirstPlusItsOffset) {
     for (const TAyanamsaRow& row : AyanamsaTable) {
         for (int c = 0; c < AyanamsaCount; ++c) {
-            EXPECT_NEAR(row.Values[static_cast<std::size_t>(c)] - row.Values[0], Columns[c].offset, 0.00015)
+            EXPECT_NEAR(row.Values[static_cast<std::size_t>(c)] - row.Values[0], Columns[c].offset,
+                        0.00015)
                 << Columns[c].name << " at T " << row.T;
         }
     }
@@ -109,7 +120,8 @@ TEST_F(AyanamsaTest, HalfwayBetweenRowsGivesTheirMean) {
         const auto c = static_cast<std::size_t>(column);
         const TAyanamsaRow& a = AyanamsaTable[140];
         const TAyanamsaRow& b = AyanamsaTable[141];
-        EXPECT_NEAR(Ayanamsa((a.T + b.T) / 2), (static_cast<double>(a.Values[c]) + b.Values[c]) / 2, 1e-9);
+        EXPECT_NEAR(Ayanamsa((a.T + b.T) / 2), (static_cast<double>(a.Values[c]) + b.Values[c]) / 2,
+                    1e-9);
     }
 }
 
@@ -124,16 +136,19 @@ TEST_F(AyanamsaTest, TheIntervalIsTheFirstThatBracketsT) {
             const TAyanamsaRow& lo = AyanamsaTable[i];
             const TAyanamsaRow& hi = AyanamsaTable[i + 1];
             if ((t - lo.T) * (t - hi.T) <= 0.0L)
-                return static_cast<double>(Interp(lo.Values[column], hi.Values[column], lo.T, hi.T, t));
+                return static_cast<double>(
+                    Interp(lo.Values[column], hi.Values[column], lo.T, hi.T, t));
         }
-        return static_cast<double>(T < AyanamsaTable.front().T ? AyanamsaTable.front().Values[column]
-                                                                 : AyanamsaTable.back().Values[column]);
+        return static_cast<double>(T < AyanamsaTable.front().T
+                                       ? AyanamsaTable.front().Values[column]
+                                       : AyanamsaTable.back().Values[column]);
     };
     for (const int column : {0, 9}) {
         AyanamsaIndex = column;
         for (std::size_t row = 0; row < AyanamsaTable.size(); ++row) {
             const double t = AyanamsaTable[row].T;
-            const double next = row + 1 < AyanamsaTable.size() ? AyanamsaTable[row + 1].T : t + 0.25;
+            const double next =
+                row + 1 < AyanamsaTable.size() ? AyanamsaTable[row + 1].T : t + 0.25;
             for (double x : {t, std::nextafter(t, -1e9), std::nextafter(t, 1e9), (t + next) / 2})
                 EXPECT_EQ(Ayanamsa(x), scanned(x)) << "row " << row << " at " << x;
         }
@@ -163,10 +178,12 @@ std::string FileText(const std::string& path) {
 }
 
 TEST_F(AyanamsaTest, CommittedTableIsWhatTheGeneratorWrites) {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not installed";
+    if (std::system("python3 --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 not installed";
     const std::string source = NATAL_SOURCE_DIR;
     const std::string generated = ::testing::TempDir() + "ayanamsa_table_regenerated.cpp";
-    const std::string command = "python3 '" + source + "/tools/ayanamsa/make_table.py' '" + generated + "'";
+    const std::string command =
+        "python3 '" + source + "/tools/ayanamsa/make_table.py' '" + generated + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(FileText(generated), FileText(source + "/src/foundations/ayanamsa_table.cpp"));
     std::remove(generated.c_str());

@@ -83,7 +83,9 @@ TEST(FormulaBodiesTest, BodiesOutsideLiteralsOnly) {
     EXPECT_EQ(bodies.count(), 3u);
     EXPECT_TRUE(bodies.test(0) && bodies.test(1) && bodies.test(2));
 
-    FormulaBodies(Bytes({4, 251}) + Literal(254, "1.30") + Bytes({9}) + Literal(253, std::string(1, '\x05')), bodies);
+    FormulaBodies(
+        Bytes({4, 251}) + Literal(254, "1.30") + Bytes({9}) + Literal(253, std::string(1, '\x05')),
+        bodies);
     EXPECT_EQ(bodies.count(), 2u);
     EXPECT_TRUE(bodies.test(4) && bodies.test(9));
 }

@@ -10,36 +10,60 @@ namespace natal {
 namespace {
 
 TEST(BodyTablesTest, NamesAsStoredBlanksIncluded) {
-    struct Row { int body; const char* name; };
-    const Row rows[] = {{0, "Sun"},          {9, "Pluto"},      {14, "Vesta"},       {16, "Eclipse Next"},
-                        {18, "Asc"},         {19, "2-H"},       {20, "3- H"},        {24, "DSC"},
-                        {27, "MC"},          {28, "11- H"},     {29, "12- H"},       {30, "North Node"},
-                        {34, "Picture"},     {35, "Prs Fortune"}, {36, "Prs Saturn"}, {37, "Proserpine"},
-                        {38, "Ep"},          {39, "Vx"}};
-    for (const Row& r : rows) EXPECT_EQ(BodyNames[static_cast<std::size_t>(r.body)], r.name) << r.body;
+    struct Row {
+        int body;
+        const char* name;
+    };
+    const Row rows[] = {{0, "Sun"},           {9, "Pluto"},        {14, "Vesta"},
+                        {16, "Eclipse Next"}, {18, "Asc"},         {19, "2-H"},
+                        {20, "3- H"},         {24, "DSC"},         {27, "MC"},
+                        {28, "11- H"},        {29, "12- H"},       {30, "North Node"},
+                        {34, "Picture"},      {35, "Prs Fortune"}, {36, "Prs Saturn"},
+                        {37, "Proserpine"},   {38, "Ep"},          {39, "Vx"}};
+    for (const Row& r : rows)
+        EXPECT_EQ(BodyNames[static_cast<std::size_t>(r.body)], r.name) << r.body;
     for (const ShortString& name : BodyNames) EXPECT_LE(name.size(), 14u) << name;
 }
 
 TEST(BodyTablesTest, KindsByIndexRange) {
     for (int b = 0; b < BodyCount; ++b) {
         TBodyKind expected = bkPoint;
-        if (b <= 9) expected = bkMainBody;
-        else if (b <= 15) expected = bkMinorBody;
-        else if (b >= 18 && b <= 29) expected = bkCusp;
-        else if (b == 35 || b == 36) expected = bkPart;
-        else if (b == 37) expected = bkProserpine;
+        if (b <= 9)
+            expected = bkMainBody;
+        else if (b <= 15)
+            expected = bkMinorBody;
+        else if (b >= 18 && b <= 29)
+            expected = bkCusp;
+        else if (b == 35 || b == 36)
+            expected = bkPart;
+        else if (b == 37)
+            expected = bkProserpine;
         EXPECT_EQ(BodyInfo[static_cast<std::size_t>(b)].Kind, expected) << b;
     }
 }
 
 TEST(BodyTablesTest, CyclesAndRetrogradeAbility) {
-    struct Row { int body; double cycle; int canRetro; };
+    struct Row {
+        int body;
+        double cycle;
+        int canRetro;
+    };
     const Row rows[] = {
-        {0, 0.0100001742910986, 0},   {1, 0.0007480263257681514, 0}, {2, 0.0100001742910986, 1},
-        {4, 0.0188084873365326, 1},   {9, 2.4792407259584053, 1},    {10, 0.5069999999755372, 1},
-        {14, 0.036299999998248525, 1}, {15, 0.00999315537255, 0},    {18, OneDayT, 0},
-        {30, 0.1798767967059, 1},     {32, 0.08993839835295, 0},     {34, 0.08993839835295, 1},
-        {35, OneDayT, 0},             {37, 4.996577686275, 1},       {39, OneDayT, 0},
+        {0, 0.0100001742910986, 0},
+        {1, 0.0007480263257681514, 0},
+        {2, 0.0100001742910986, 1},
+        {4, 0.0188084873365326, 1},
+        {9, 2.4792407259584053, 1},
+        {10, 0.5069999999755372, 1},
+        {14, 0.036299999998248525, 1},
+        {15, 0.00999315537255, 0},
+        {18, OneDayT, 0},
+        {30, 0.1798767967059, 1},
+        {32, 0.08993839835295, 0},
+        {34, 0.08993839835295, 1},
+        {35, OneDayT, 0},
+        {37, 4.996577686275, 1},
+        {39, OneDayT, 0},
     };
     for (const Row& r : rows) {
         const TBodyInfo& info = BodyInfo[static_cast<std::size_t>(r.body)];
@@ -80,7 +104,8 @@ TEST(GetBodyInfoTest, BodyOutsideTheTableIsRefused) {
 
 TEST(SupportedBodySetTest, AllButTheMinorPlanets) {
     const TBodySet bodies = SupportedBodySet();
-    for (int b = 0; b < BodyCount; ++b) EXPECT_EQ(bodies.test(static_cast<std::size_t>(b)), b < 10 || b > 14) << b;
+    for (int b = 0; b < BodyCount; ++b)
+        EXPECT_EQ(bodies.test(static_cast<std::size_t>(b)), b < 10 || b > 14) << b;
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ namespace {
 double JulianDayOf(double T) { return static_cast<double>(T * 36525.0L + 2415020.0L); }
 
 TEST(Calendar, CalendarToTMatchesKnownJulianDays) {
-    struct Case { int year, month, day; double hour, jd; };
+    struct Case {
+        int year, month, day;
+        double hour, jd;
+    };
     const Case cases[] = {
-        {1899, 12, 31, 12.0, 2415020.0},
-        {2000, 1, 1, 12.0, 2451545.0},
-        {1582, 10, 15, 0.0, 2299160.5},   // first Gregorian day
-        {1582, 10, 4, 12.0, 2299160.0},   // last Julian day
-        {1582, 10, 10, 0.0, 2299165.5},   // nonexistent date, read as Julian
-        {-1, 1, 1, 0.0, 1721057.5},
-        {0, 1, 1, 0.0, 1721057.5},        // year 0 is read as 1 BC
-        {1957, 10, 4, 19.44, 2436116.31},
-        {-4713, 1, 1, 12.0, 0.0},     // 4713 BC, JD 0
+        {1899, 12, 31, 12.0, 2415020.0},  {2000, 1, 1, 12.0, 2451545.0},
+        {1582, 10, 15, 0.0, 2299160.5},  // first Gregorian day
+        {1582, 10, 4, 12.0, 2299160.0},  // last Julian day
+        {1582, 10, 10, 0.0, 2299165.5},  // nonexistent date, read as Julian
+        {-1, 1, 1, 0.0, 1721057.5},       {0, 1, 1, 0.0, 1721057.5},  // year 0 is read as 1 BC
+        {1957, 10, 4, 19.44, 2436116.31}, {-4713, 1, 1, 12.0, 0.0},   // 4713 BC, JD 0
         {1600, 3, 1, 0.0, 2305507.5},
     };
     for (const auto& c : cases)
@@ -43,9 +43,14 @@ TEST(Calendar, GregorianSwitchIsAtMidnightOfTheFifteenth) {
     EXPECT_NEAR((at - before) * 36525.0, -10 + 0.001 / 24, 1e-6);
 }
 
-struct DateCase { double T; int year, month, day; double hour, packedHour; };
+struct DateCase {
+    double T;
+    int year, month, day;
+    double hour, packedHour;
+};
 
-void ExpectDate(double T, int year, int month, int day, double hour, double packedHour, double hourTolerance) {
+void ExpectDate(double T, int year, int month, int day, double hour, double packedHour,
+                double hourTolerance) {
     std::int32_t y, m, d;
     double h, p;
     TToCalendar(T, y, m, d, h, p);

@@ -15,7 +15,8 @@ namespace {
 TChartData ChartWithCusps(double first) {
     TChartData chart;
     chart.GeoLon.fill(NoValue);
-    for (int i = 0; i < 12; ++i) chart.GeoLon[static_cast<std::size_t>(FirstCuspBody + i)] = first + 30.0 * i;
+    for (int i = 0; i < 12; ++i)
+        chart.GeoLon[static_cast<std::size_t>(FirstCuspBody + i)] = first + 30.0 * i;
     return chart;
 }
 
@@ -41,7 +42,10 @@ TEST_F(HouseOfTest, LongitudeOnLaterCuspBelongsToTheHouseEndingThere) {
 TEST_F(HouseOfTest, LongitudesInsideHousesAcrossZeroAries) {
     // Cusp 1 at 350, cusp 2 at 20 (stored as 380): the arc of house 1 crosses 0.
     const TChartData chart = ChartWithCusps(350);
-    struct Case { double lon; int house; };
+    struct Case {
+        double lon;
+        int house;
+    };
     const Case cases[] = {{355, 1}, {5, 1}, {365, 1}, {-5, 1}, {25, 2}, {349, 12}, {200, 7}};
     for (const Case& c : cases) EXPECT_EQ(HouseOf(chart, c.lon), c.house) << c.lon;
 }
@@ -91,7 +95,8 @@ TChartData MarkedChart() {
     return c;
 }
 
-const double ArrayMark[CoordTypeCount] = {1000, 1100, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000};
+const double ArrayMark[CoordTypeCount] = {1000, 1100, 2000, 3000, 4000, 5000,
+                                          6000, 7000, 8000, 9000, 10000};
 
 std::set<int> Range(int from, int to) {
     std::set<int> s;
@@ -109,10 +114,17 @@ TEST(ChartValueTest, EachTypeReadsItsArrayForTheBodiesThatHaveAValue) {
     std::set<int> helio = Range(2, 9);
     helio.insert({0, 30, 34});
     const ValueRow rows[] = {
-        {0, Range(0, 39), Range(0, 39)}, {1, Range(0, 9), Range(0, 9)},   {2, Range(0, 9), Range(0, 9)},
-        {3, Range(0, 9), Range(0, 39)},  {4, helio, helio},               {5, Range(0, 39), Range(0, 39)},
-        {6, Range(0, 39), Range(0, 39)}, {7, Range(0, 9), Range(0, 9)},   {8, Range(0, 39), Range(0, 39)},
-        {9, Range(0, 9), Range(0, 9)},   {10, Range(2, 9), Range(2, 9)},
+        {0, Range(0, 39), Range(0, 39)},
+        {1, Range(0, 9), Range(0, 9)},
+        {2, Range(0, 9), Range(0, 9)},
+        {3, Range(0, 9), Range(0, 39)},
+        {4, helio, helio},
+        {5, Range(0, 39), Range(0, 39)},
+        {6, Range(0, 39), Range(0, 39)},
+        {7, Range(0, 9), Range(0, 9)},
+        {8, Range(0, 39), Range(0, 39)},
+        {9, Range(0, 9), Range(0, 9)},
+        {10, Range(2, 9), Range(2, 9)},
     };
     const TChartData chart = MarkedChart();
     TChartPositions positions;
@@ -122,7 +134,8 @@ TEST(ChartValueTest, EachTypeReadsItsArrayForTheBodiesThatHaveAValue) {
             const double expected = ArrayMark[row.type] + b;
             EXPECT_EQ(ChartValue(chart, row.type, b), row.chartBodies.count(b) ? expected : NoValue)
                 << "type " << row.type << " body " << b;
-            EXPECT_EQ(PositionsValue(positions, row.type, b), row.positionsBodies.count(b) ? expected : NoValue)
+            EXPECT_EQ(PositionsValue(positions, row.type, b),
+                      row.positionsBodies.count(b) ? expected : NoValue)
                 << "type " << row.type << " body " << b;
         }
     }
@@ -170,11 +183,16 @@ TEST(ChartToPositionsTest, CopiesFlagsAndArraysAndMarksFilled) {
 }
 
 TEST(CoordTypeTest, NamesAndLatitudeTypes) {
-    struct Row { TCoordType type; const char* name; bool latitude; };
+    struct Row {
+        TCoordType type;
+        const char* name;
+        bool latitude;
+    };
     const Row rows[] = {
-        {0, "Geo Long", false}, {1, "Geo Lat", true},   {2, "R Asc", false},     {3, "Decl", true},
-        {4, "Helio", false},    {5, "Sidereal", false}, {6, "Draconic", false},  {7, "Mundane", false},
-        {8, "Decl Long", false}, {9, "Phase", false},   {10, "Helio Lat", true}, {11, "", true},
+        {0, "Geo Long", false}, {1, "Geo Lat", true},    {2, "R Asc", false},
+        {3, "Decl", true},      {4, "Helio", false},     {5, "Sidereal", false},
+        {6, "Draconic", false}, {7, "Mundane", false},   {8, "Decl Long", false},
+        {9, "Phase", false},    {10, "Helio Lat", true}, {11, "", true},
         {-1, "", true},
     };
     for (const Row& r : rows) {

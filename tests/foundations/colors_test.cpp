@@ -6,11 +6,14 @@ namespace natal {
 namespace {
 
 TEST(BlendColorTest, Cases) {
-    struct Case { TColor from, to; double x0, x1, x; TColor expected; };
+    struct Case {
+        TColor from, to;
+        double x0, x1, x;
+        TColor expected;
+    };
     const Case cases[] = {
-        {0x000000, 0x0000FF, 0, 10, 5, 0x000080},    // red 127.5 rounds to even 128
-        {0x000000, 0x0000FF, 0, 10, 0, 0x000000},
-        {0x000000, 0x0000FF, 0, 10, 10, 0x0000FF},
+        {0x000000, 0x0000FF, 0, 10, 5, 0x000080},  // red 127.5 rounds to even 128
+        {0x000000, 0x0000FF, 0, 10, 0, 0x000000},   {0x000000, 0x0000FF, 0, 10, 10, 0x0000FF},
         {0x302010, 0x102030, 0, 2, 1, 0x202020},     // every channel on its own
         {0xFF0000, 0x000000, 10, 0, 7.5, 0xBF0000},  // blue 255 -> 0 from X = 10 down to 0: 191.25
         {0x000000, 0x0000FF, 0, 10, 20, 0x0000FE},   // beyond the end: 510 modulo 256

@@ -29,7 +29,8 @@ TEST(CyrTableTest, LettersAndAsciiAsTheStandardCodePagesMapThem) {
     for (int b = 0; b < 256; ++b) {
         if (b >= 176 && b < 224) continue;
         if (b >= 240) continue;
-        EXPECT_EQ(CyrTable[static_cast<std::size_t>(b)], StandardCp866ToCp1251(static_cast<unsigned char>(b)))
+        EXPECT_EQ(CyrTable[static_cast<std::size_t>(b)],
+                  StandardCp866ToCp1251(static_cast<unsigned char>(b)))
             << "byte " << b;
     }
 }
@@ -39,8 +40,10 @@ TEST(CyrTableTest, BoxDrawingBecomesBlanks) {
 }
 
 TEST(CyrTableTest, TheLastSixteenFollowTheSystemsList) {
-    const int expected[16] = {161, 191, 171, 187, 34, 34, 32, 32, 176, 183, 183, 32, 32, 164, 183, 32};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(CyrTable[static_cast<std::size_t>(240 + i)], expected[i]) << 240 + i;
+    const int expected[16] = {161, 191, 171, 187, 34, 34,  32,  32,
+                              176, 183, 183, 32,  32, 164, 183, 32};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(CyrTable[static_cast<std::size_t>(240 + i)], expected[i]) << 240 + i;
 }
 
 TEST(DosToWinCyrTest, AsciiUnchangedAndLettersMoved) {

@@ -27,7 +27,11 @@ double At(int year, int month, int day, int h, int m, double s) {
 
 TEST_F(DateFormatTest, EveryStyleInBothOrders) {
     const double T = At(2006, 10, 1, 14, 5, 36);
-    struct Case { std::uint8_t style; const char* monthFirst12; const char* dayFirst24; };
+    struct Case {
+        std::uint8_t style;
+        const char* monthFirst12;
+        const char* dayFirst24;
+    };
     const Case cases[] = {
         {0, "10.01.2006  02:05:36 PM", "01.10.2006  14:05:36"},
         {1, "10.01.2006  02:06 PM", "01.10.2006  14:06"},
@@ -61,8 +65,11 @@ TEST_F(DateFormatTest, UnknownDateOrderGivesEmptyTexts) {
 }
 
 TEST_F(DateFormatTest, TwelveHourClock) {
-    struct Case { int h, m; const char* text; };
-    const Case cases[] = {{0, 0, "12:00 AM"}, {12, 0, "12:00 PM"}, {0, 30, "12:30 AM"},
+    struct Case {
+        int h, m;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "12:00 AM"},   {12, 0, "12:00 PM"},  {0, 30, "12:30 AM"},
                           {12, 30, "12:30 PM"}, {23, 59, "11:59 PM"}, {1, 0, "01:00 AM"}};
     for (const auto& c : cases) EXPECT_EQ(Text(2, At(2006, 10, 1, c.h, c.m, 0)), c.text);
 }
@@ -81,7 +88,8 @@ TEST_F(DateFormatTest, MidnightsShowTheirOwnDay) {
     Clock12 = 0;
     for (int year : {1, 1000, 1582, 1900, 2006, 2100}) {
         for (int month : {1, 3, 10, 12}) {
-            std::string expected = (month < 10 ? "0" : "") + std::to_string(month) + ".15." + std::to_string(year) + "  00:00";
+            std::string expected = (month < 10 ? "0" : "") + std::to_string(month) + ".15." +
+                                   std::to_string(year) + "  00:00";
             EXPECT_EQ(Text(1, CalendarToT(year, month, 15, 0)), expected);
         }
     }
@@ -117,8 +125,13 @@ TEST_F(DateFormatTest, HourConversions) {
     EXPECT_EQ(HourFrom12(0, 12.5), 0.5);
     EXPECT_EQ(HourFrom12(1, 1.0), 13.0);
     EXPECT_EQ(HourFrom12(0, 11.0), 11.0);
-    struct Case { double hour; bool pm; double hour12; };
-    const Case cases[] = {{23.75, true, 11.75}, {0.25, false, 12.25}, {12.0, true, 12.0}, {11.5, false, 11.5}};
+    struct Case {
+        double hour;
+        bool pm;
+        double hour12;
+    };
+    const Case cases[] = {
+        {23.75, true, 11.75}, {0.25, false, 12.25}, {12.0, true, 12.0}, {11.5, false, 11.5}};
     for (const auto& c : cases) {
         bool pm = !c.pm;
         double hour12 = -1;

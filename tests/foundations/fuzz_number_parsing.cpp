@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(natal::StrToDouble(text, v) == natal::StrToRealOK(text, r));
 
     double d = 0;
-    if (natal::StrToRealDef(text, d, 7.25)) Check(std::isfinite(d));
-    else Check(d == 7.25);
+    if (natal::StrToRealDef(text, d, 7.25))
+        Check(std::isfinite(d));
+    else
+        Check(d == 7.25);
 
     std::int32_t direct = 0;
     std::int32_t failure = natal::ValInteger(text, direct);

@@ -12,24 +12,31 @@ TEST(GlyphTablesTest, CharacterTablesAfterStartUp) {
     EXPECT_EQ(AspectGlyphChars[24], 215);
     EXPECT_EQ(AspectGlyphChars[24], AspectGlyphChars[8]);
     for (int b = 0; b < BodyCount; ++b) {
-        EXPECT_EQ(ObjectGlyphChars[static_cast<std::size_t>(b)], ObjectGlyphs[static_cast<std::size_t>(b)].CharCode);
+        EXPECT_EQ(ObjectGlyphChars[static_cast<std::size_t>(b)],
+                  ObjectGlyphs[static_cast<std::size_t>(b)].CharCode);
     }
     for (int s = 1; s <= SignCount; ++s) EXPECT_EQ(SignGlyphChars[s], SignGlyphs[s].CharCode);
-    for (int a = 1; a <= AspectSlotCount; ++a) EXPECT_EQ(AspectGlyphChars[a], AspectGlyphs[a].CharCode);
+    for (int a = 1; a <= AspectSlotCount; ++a)
+        EXPECT_EQ(AspectGlyphChars[a], AspectGlyphs[a].CharCode);
     for (const double v : BlankValues) EXPECT_EQ(v, NoValue);
 }
 
 TEST(GlyphTablesTest, ObjectGlyphRecords) {
-    struct Row { std::uint16_t code, size; TColor color; };
+    struct Row {
+        std::uint16_t code, size;
+        TColor color;
+    };
     const Row rows[BodyCount] = {
-        {91, 34, 0x0090FF},  {95, 27, 0xA00000},  {97, 27, clTeal},    {99, 30, clGreen},   {103, 27, clRed},
-        {106, 27, clPurple}, {109, 27, clBlack},  {111, 27, clPurple}, {114, 27, clTeal},   {119, 27, clPurple},
-        {120, 27, clBlack},  {122, 27, clBlack},  {123, 27, clBlack},  {124, 27, clBlack},  {125, 27, clBlack},
-        {252, 27, clBlack},  {248, 27, clBlack},  {250, 27, clBlack},  {132, 27, clPurple}, {235, 27, clBlack},
-        {236, 27, clBlack},  {237, 27, clPurple}, {238, 27, clBlack},  {171, 25, clBlack},  {139, 25, clPurple},
-        {147, 25, clBlack},  {149, 25, clBlack},  {155, 25, clPurple}, {239, 25, clBlack},  {240, 25, clBlack},
-        {241, 27, clPurple}, {242, 27, clBlack},  {121, 31, clPurple}, {160, 31, clBlack},  {243, 27, clBlack},
-        {255, 27, clBlack},  {166, 27, clPurple}, {126, 25, clBlack},  {162, 25, clBlack},  {161, 25, clBlack},
+        {91, 34, 0x0090FF},  {95, 27, 0xA00000},  {97, 27, clTeal},    {99, 30, clGreen},
+        {103, 27, clRed},    {106, 27, clPurple}, {109, 27, clBlack},  {111, 27, clPurple},
+        {114, 27, clTeal},   {119, 27, clPurple}, {120, 27, clBlack},  {122, 27, clBlack},
+        {123, 27, clBlack},  {124, 27, clBlack},  {125, 27, clBlack},  {252, 27, clBlack},
+        {248, 27, clBlack},  {250, 27, clBlack},  {132, 27, clPurple}, {235, 27, clBlack},
+        {236, 27, clBlack},  {237, 27, clPurple}, {238, 27, clBlack},  {171, 25, clBlack},
+        {139, 25, clPurple}, {147, 25, clBlack},  {149, 25, clBlack},  {155, 25, clPurple},
+        {239, 25, clBlack},  {240, 25, clBlack},  {241, 27, clPurple}, {242, 27, clBlack},
+        {121, 31, clPurple}, {160, 31, clBlack},  {243, 27, clBlack},  {255, 27, clBlack},
+        {166, 27, clPurple}, {126, 25, clBlack},  {162, 25, clBlack},  {161, 25, clBlack},
     };
     for (int b = 0; b < BodyCount; ++b) {
         const TGlyphRec& g = ObjectGlyphs[static_cast<std::size_t>(b)];
@@ -42,7 +49,8 @@ TEST(GlyphTablesTest, ObjectGlyphRecords) {
 }
 
 TEST(GlyphTablesTest, SignGlyphRecordsRepeatTheirColoursEveryFourSigns) {
-    const std::uint16_t codes[SignCount] = {165, 167, 170, 174, 177, 180, 182, 184, 190, 191, 195, 198};
+    const std::uint16_t codes[SignCount] = {165, 167, 170, 174, 177, 180,
+                                            182, 184, 190, 191, 195, 198};
     const TColor colours[4] = {0x000091, clBlack, clNavy, clGreen};
     for (int s = 1; s <= SignCount; ++s) {
         const TGlyphRec& g = SignGlyphs[s];
@@ -55,12 +63,16 @@ TEST(GlyphTablesTest, SignGlyphRecordsRepeatTheirColoursEveryFourSigns) {
 }
 
 TEST(GlyphTablesTest, AspectGlyphRecords) {
-    struct Row { std::uint16_t code; TColor color; };
+    struct Row {
+        std::uint16_t code;
+        TColor color;
+    };
     const Row rows[24] = {
-        {201, clRed},   {204, clGreen}, {205, clRed},    {207, clGreen},  {210, clRed},   {211, clGreen},
-        {213, clMaroon}, {215, clMaroon}, {216, clMaroon}, {218, clNavy}, {219, clNavy},  {220, clNavy},
-        {223, clNavy},  {225, clBlack}, {226, clTeal},   {227, clTeal},   {228, clTeal},  {229, clTeal},
-        {230, clBlack}, {231, clBlack}, {232, clTeal},   {233, clBlack},  {234, clBlack}, {215, clBlack},
+        {201, clRed},   {204, clGreen},  {205, clRed},    {207, clGreen},  {210, clRed},
+        {211, clGreen}, {213, clMaroon}, {215, clMaroon}, {216, clMaroon}, {218, clNavy},
+        {219, clNavy},  {220, clNavy},   {223, clNavy},   {225, clBlack},  {226, clTeal},
+        {227, clTeal},  {228, clTeal},   {229, clTeal},   {230, clBlack},  {231, clBlack},
+        {232, clTeal},  {233, clBlack},  {234, clBlack},  {215, clBlack},
     };
     for (int a = 1; a <= AspectSlotCount; ++a) {
         const TGlyphRec& g = AspectGlyphs[a];

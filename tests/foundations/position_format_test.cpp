@@ -46,23 +46,41 @@ struct TextCase {
 TEST(PositionFormat, FormatDegLayouts) {
     const TextCase cases[] = {
         {0, 123.4567, "124\xB0"},
-        {1, 123.4567, "123\xB0" "27'"},
-        {2, 123.4567, "123\xB0" "27'24\""},
-        {3, 123.4567, "123\xB0" "27'24.11\""},  // the Double 123.4567 holds 24.1199... seconds
+        {1, 123.4567,
+         "123\xB0"
+         "27'"},
+        {2, 123.4567,
+         "123\xB0"
+         "27'24\""},
+        {3, 123.4567,
+         "123\xB0"
+         "27'24.11\""},  // the Double 123.4567 holds 24.1199... seconds
         {4, 123.4567, "123deg27m24s"},
         {10, 123.4567, "124\xB0"},
         {0, 0, "0\xB0"},
         {1, 0, "0\xB0"},
         {4, 0, "0deg"},
-        {1, -5.5, "-05\xB0" "30'"},
-        {10, 0.2, "00\xB0" "12'00\""},
+        {1, -5.5,
+         "-05\xB0"
+         "30'"},
+        {10, 0.2,
+         "00\xB0"
+         "12'00\""},
         {1, 12.99999, "13\xB0"},
         {1, 12 + 59 * kMin + 45 * kSec, "13\xB0"},
-        {1, 12 + 59 * kMin + 30.99 * kSec, "12\xB0" "59'"},   // 30.99 seconds are dropped
-        {2, 5 + 59 * kMin + 59.6 * kSec, "06\xB0" "00'00\""},
+        {1, 12 + 59 * kMin + 30.99 * kSec,
+         "12\xB0"
+         "59'"},  // 30.99 seconds are dropped
+        {2, 5 + 59 * kMin + 59.6 * kSec,
+         "06\xB0"
+         "00'00\""},
         {0, -0.5, "-01\xB0"},
-        {10, 0.6, "00\xB0" "36'"},
-        {10, 0.005, "00\xB0" "00'18.00\""},
+        {10, 0.6,
+         "00\xB0"
+         "36'"},
+        {10, 0.005,
+         "00\xB0"
+         "00'18.00\""},
         {10, -200, "-201\xB0"},
         {1, 7, "07\xB0"},
         {5, 10, ""},
@@ -79,24 +97,41 @@ TEST(PositionFormat, FormatDegGivesEmptyTextOnFailure) {
 TEST(PositionFormat, FormatDegNSLayouts) {
     const TextCase cases[] = {
         {0, 23.4393, "24\xB0N"},
-        {1, 23.4393, "23\xB0" "26'N"},
-        {2, 23.4393, "23\xB0" "26'21\"N"},
-        {3, 23.4393, "23\xB0" "26'21.47\"N"},
+        {1, 23.4393,
+         "23\xB0"
+         "26'N"},
+        {2, 23.4393,
+         "23\xB0"
+         "26'21\"N"},
+        {3, 23.4393,
+         "23\xB0"
+         "26'21.47\"N"},
         {4, 23.4393, "23deg26m21s  N"},
-        {1, 0, "00\xB0" "00'S"},
+        {1, 0,
+         "00\xB0"
+         "00'S"},
         {4, -0.25, "00deg15m00s  S"},
-        {2, -23.4393, "23\xB0" "26'21\"S"},
+        {2, -23.4393,
+         "23\xB0"
+         "26'21\"S"},
         {5, 1, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(DegNS(c.style, c.x), c.text) << int(c.style) << " " << c.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(DegNS(c.style, c.x), c.text) << int(c.style) << " " << c.x;
 }
 
 TEST(PositionFormat, ZodiacAbbreviations) {
     const TextCase cases[] = {
         {0, 72.5761, "13\xB0 Gem"},
-        {1, 72.5761, "12\xB0" "35' Gem"},
-        {2, 72.5761, "12\xB0" "34'34\" Gem"},
-        {3, 72.5761, "12\xB0" "34'33.96\" Gem"},
+        {1, 72.5761,
+         "12\xB0"
+         "35' Gem"},
+        {2, 72.5761,
+         "12\xB0"
+         "34'34\" Gem"},
+        {3, 72.5761,
+         "12\xB0"
+         "34'33.96\" Gem"},
         {4, 72.5761, "13Gem"},
         {5, 72.5761, "12Gem35"},
         {6, 72.5761, "12\xB0Gem35'"},
@@ -115,8 +150,12 @@ TEST(PositionFormat, ZodiacAbbreviations) {
 
 TEST(PositionFormat, ZodiacGlyphs) {
     InitAstroTables();
-    EXPECT_EQ(Glyph(5, 72.5761), "12\xAA" "35");  // the sign glyph of Gemini is the character 170
-    EXPECT_EQ(Glyph(101, 72.5761), "12\xB0" "35' GEM");
+    EXPECT_EQ(Glyph(5, 72.5761),
+              "12\xAA"
+              "35");  // the sign glyph of Gemini is the character 170
+    EXPECT_EQ(Glyph(101, 72.5761),
+              "12\xB0"
+              "35' GEM");
     EXPECT_EQ(Glyph(100, 290.0), "21\xB0 CAPR");
     EXPECT_EQ(Glyph(100, 300.0), "0\xB0 AQ");
     EXPECT_EQ(Glyph(104, 72.5761), "");
@@ -144,10 +183,18 @@ TEST(PositionFormat, HeaderPlaceAndZone) {
     TChartHeader header;
     header.Latitude = 40.43;
     header.Longitude = -74.0015;
-    struct Case { std::uint8_t style; const char* lat; const char* lon; };
+    struct Case {
+        std::uint8_t style;
+        const char* lat;
+        const char* lon;
+    };
     const Case cases[] = {
         {0, " 40.4300 N", " 74.0015 W"},
-        {1, "40\xB0" "43'00\"N", "74\xB0" "00'15\"W"},
+        {1,
+         "40\xB0"
+         "43'00\"N",
+         "74\xB0"
+         "00'15\"W"},
         {2, " 40.43N", " 74.00W"},
         {3, "", ""},
     };
@@ -166,8 +213,14 @@ TEST(PositionFormat, HeaderPlaceAndZone) {
     EXPECT_EQ(lat.back(), 'S');
     EXPECT_EQ(lon.back(), 'W');
 
-    struct ZoneCase { double zone; const char* text; };
-    const ZoneCase zones[] = {{3, "TZ=3 E"}, {-5.0, "TZ=5 W"}, {-5.30, "TZ=  5.3000 W"}, {0, "GMT"},
+    struct ZoneCase {
+        double zone;
+        const char* text;
+    };
+    const ZoneCase zones[] = {{3, "TZ=3 E"},
+                              {-5.0, "TZ=5 W"},
+                              {-5.30, "TZ=  5.3000 W"},
+                              {0, "GMT"},
                               {5.45, "TZ=  5.4500 E"}};
     for (const auto& z : zones) {
         header.Zone = z.zone;

@@ -58,10 +58,11 @@ TEST(SettingsTest, BuiltInDrawingSettings) {
 
 TEST(SettingsTest, HouseSystemNamesInListOrder) {
     const char* const names[HouseSystemCount] = {
-        "TOPOCENTR", "PLACIDUS", "REGIMONT", "CAMPANUS", "KOCH", "EQUAL HOUSES ASC",
-        "EQUAL HOUSES MC", "SOLAR", "30-EP", "1 DAY - 12 EP", "MORINUS", "WHOLE HOUSE",
+        "TOPOCENTR",       "PLACIDUS", "REGIMONT", "CAMPANUS",      "KOCH",    "EQUAL HOUSES ASC",
+        "EQUAL HOUSES MC", "SOLAR",    "30-EP",    "1 DAY - 12 EP", "MORINUS", "WHOLE HOUSE",
     };
-    for (int s = 0; s < HouseSystemCount; ++s) EXPECT_EQ(HouseSystemNames[static_cast<std::size_t>(s)], names[s]);
+    for (int s = 0; s < HouseSystemCount; ++s)
+        EXPECT_EQ(HouseSystemNames[static_cast<std::size_t>(s)], names[s]);
 }
 
 }  // namespace

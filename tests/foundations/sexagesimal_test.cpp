@@ -10,31 +10,35 @@ namespace natal {
 namespace {
 
 TEST(Sexagesimal, PackedToDec) {
-    struct Case { long double packed; double dec; };
+    struct Case {
+        long double packed;
+        double dec;
+    };
     const Case cases[] = {
         {40.43L, 40 + 43 / 60.0},
         {-0.3015L, -(30 / 60.0 + 15 / 3600.0)},
         {0.00004L, 0.0},
-        {0.75L, 1.25},          // 75 minutes are taken as they are
+        {0.75L, 1.25},  // 75 minutes are taken as they are
         {5.3015L, 5 + 30 / 60.0 + 15 / 3600.0},
         {0.0L, 0.0},
         {-74.0015L, -(74 + 15 / 3600.0)},
     };
-    for (const auto& c : cases) EXPECT_NEAR(PackedToDec(c.packed), c.dec, 1e-12) << static_cast<double>(c.packed);
+    for (const auto& c : cases)
+        EXPECT_NEAR(PackedToDec(c.packed), c.dec, 1e-12) << static_cast<double>(c.packed);
 }
 
 TEST(Sexagesimal, DecToPacked) {
-    struct Case { double dec; long double packed; };
-    const Case cases[] = {
-        {0.9999, 1.0L},
-        {40.7166667, 40.43L},
-        {-0.504166667, -0.3015L},
-        {12.5, 12.30L},
-        {23.999999, 24.0L},
-        {0.0, 0.0L},
-        {59.99999, 60.0L},
+    struct Case {
+        double dec;
+        long double packed;
     };
-    for (const auto& c : cases) EXPECT_NEAR(static_cast<double>(DecToPacked(c.dec)), static_cast<double>(c.packed), 1e-12) << c.dec;
+    const Case cases[] = {
+        {0.9999, 1.0L},     {40.7166667, 40.43L}, {-0.504166667, -0.3015L}, {12.5, 12.30L},
+        {23.999999, 24.0L}, {0.0, 0.0L},          {59.99999, 60.0L},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(static_cast<double>(DecToPacked(c.dec)), static_cast<double>(c.packed), 1e-12)
+            << c.dec;
 }
 
 TEST(Sexagesimal, RoundedPackingAndMinutes) {
@@ -47,7 +51,10 @@ TEST(Sexagesimal, RoundedPackingAndMinutes) {
 }
 
 TEST(Sexagesimal, SplitPackedCarriesTheSignOnDegreesOnly) {
-    struct Case { long double packed; int deg, min, sec; };
+    struct Case {
+        long double packed;
+        int deg, min, sec;
+    };
     const Case cases[] = {
         {-0.3015L, 0, 30, 15},
         {-12.3015L, -12, 30, 15},
@@ -64,13 +71,14 @@ TEST(Sexagesimal, SplitPackedCarriesTheSignOnDegreesOnly) {
 }
 
 TEST(Sexagesimal, SplitDMSTruncates) {
-    struct Case { double x; int deg, min, sec, hund; };
+    struct Case {
+        double x;
+        int deg, min, sec, hund;
+    };
     const Case cases[] = {
-        {123.4567, 123, 27, 24, 11},   // the Double 123.4567 is 24.1199... seconds
-        {23.4393, 23, 26, 21, 47},
-        {-0.25, 0, 15, 0, 0},
-        {-10.5, -10, 30, 0, 0},
-        {0.0, 0, 0, 0, 0},
+        {123.4567, 123, 27, 24, 11},  // the Double 123.4567 is 24.1199... seconds
+        {23.4393, 23, 26, 21, 47},   {-0.25, 0, 15, 0, 0},
+        {-10.5, -10, 30, 0, 0},      {0.0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         std::int32_t d, m, s, h;

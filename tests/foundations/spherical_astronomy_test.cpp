@@ -64,7 +64,8 @@ TEST(SphericalAstronomy, ProserpineIsConstantWithinADay) {
     EXPECT_NE(morning, nextDay);
     // 1 January 1900: m = 1/30.5.
     double a = std::sin(0.523 * (1 / 30.5 + 3.23 + 109.0 / 65));
-    EXPECT_NEAR(ProserpineLon(CalendarToT(1900, 1, 1, 12)), 180 + 0.0384 / 30.5 - 8.64 + 0.35 * a, 1e-12);
+    EXPECT_NEAR(ProserpineLon(CalendarToT(1900, 1, 1, 12)), 180 + 0.0384 / 30.5 - 8.64 + 0.35 * a,
+                1e-12);
 }
 
 }  // namespace

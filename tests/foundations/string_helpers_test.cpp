@@ -13,7 +13,11 @@ TEST(StringHelpers, Words) {
     const std::string text = "  Paris 01E00;x;;y ";
     EXPECT_EQ(WordCount(text, kBlankSemicolon), 4);
     EXPECT_EQ(WordCountShort(text, kBlankSemicolon), 4);
-    struct Case { int n; const char* word; int position; };
+    struct Case {
+        int n;
+        const char* word;
+        int position;
+    };
     const Case cases[] = {{1, "Paris", 3}, {2, "01E00", 9}, {3, "x", 15}, {4, "y", 18},
                           {5, "", 0},      {0, "", 0},      {-1, "", 0}};
     for (const auto& c : cases) {
@@ -44,9 +48,12 @@ TEST(StringHelpers, PaddingAndTrimming) {
 }
 
 TEST(StringHelpers, FolderSeparator) {
-    struct Case { const char* in; const char* out; };
-    const Case cases[] = {{"C:", "C:"}, {"data", "data/"}, {"", ""}, {"data/", "data/"},
-                          {"data\\", "data\\"}};
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"C:", "C:"}, {"data", "data/"}, {"", ""}, {"data/", "data/"}, {"data\\", "data\\"}};
     for (const auto& c : cases) EXPECT_EQ(AddBackslash(c.in), c.out) << c.in;
     EXPECT_EQ(AddBackslash(std::string("a\0", 2)), std::string("a\0", 2));
     EXPECT_EQ(AddBackslash(std::string(255, 'a')).size(), 255u);
@@ -55,7 +62,7 @@ TEST(StringHelpers, FolderSeparator) {
 TEST(StringHelpers, RemovingAndReplacing) {
     EXPECT_EQ(RemoveChar("a.b.c", '.'), "abc");
     EXPECT_EQ(RemoveChars("1 2;3", CharSet(" ;")), "123");
-    EXPECT_EQ(RemoveCharsShort(std::string(300, 'x') , CharSet("y")).size(), 255u);
+    EXPECT_EQ(RemoveCharsShort(std::string(300, 'x'), CharSet("y")).size(), 255u);
     EXPECT_EQ(ReplaceFirst(":", ".", "9:30:15"), "9.30:15");
     EXPECT_EQ(ReplaceFirst("", ".", "9:30"), "9:30");
     EXPECT_EQ(ReplaceFirst("x", ".", "9:30"), "9:30");
@@ -76,7 +83,10 @@ TEST(StringHelpers, ClampAndSwap) {
     EXPECT_EQ(ClampInt(3, 15, -2), 3);
     EXPECT_EQ(ClampInt(3, 15, 7), 7);
     EXPECT_EQ(ClampInt(15, 3, 0), 3);  // Lo above Hi: Hi
-    struct Pair { int a; double b; };
+    struct Pair {
+        int a;
+        double b;
+    };
     Pair x{1, 2.5}, y{3, 4.5};
     SwapMem(&x, &y, sizeof(Pair));
     EXPECT_EQ(x.a, 3);
@@ -94,7 +104,8 @@ TEST(StringHelpers, NumbersToText) {
 
 TEST(StringHelpers, UpperCaseTouchesOnlyTheLettersAToZ) {
     EXPECT_EQ(UpperCase("Time zone 3:30e, az"), "TIME ZONE 3:30E, AZ");
-    EXPECT_EQ(UpperCase("\xe0\xff{`@["), "\xe0\xff{`@[");  // code page 1251 letters and the neighbours of a..z
+    EXPECT_EQ(UpperCase("\xe0\xff{`@["),
+              "\xe0\xff{`@[");  // code page 1251 letters and the neighbours of a..z
     EXPECT_EQ(UpperCase(""), "");
 }
 

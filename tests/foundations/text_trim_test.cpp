@@ -6,9 +6,14 @@ namespace natal {
 namespace {
 
 TEST(DeleteLastCharTest, Cases) {
-    struct Case { const char* in; int maxLen; const char* out; };
+    struct Case {
+        const char* in;
+        int maxLen;
+        const char* out;
+    };
     const Case cases[] = {
-        {"A", 255, ""}, {"", 255, ""}, {"Paris", 255, "Pari"}, {"Paris", 3, "Par"}, {"Paris", 0, ""}, {"Paris", -1, ""},
+        {"A", 255, ""},      {"", 255, ""},    {"Paris", 255, "Pari"},
+        {"Paris", 3, "Par"}, {"Paris", 0, ""}, {"Paris", -1, ""},
     };
     for (const Case& c : cases) {
         ShortString s = c.in;

@@ -34,8 +34,15 @@ TEST(Units, RoundToWholeUncheckedRoundsHalvesToEven) {
     struct Case {
         long double x, whole;
     };
-    const Case cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {2.4999999L, 2},
-                          {-7.75L, -8}, {0x1p61L + 0.5L, 0x1p61L}, {123456789.5L, 123456790}};
+    const Case cases[] = {{0.5L, 0},
+                          {1.5L, 2},
+                          {2.5L, 2},
+                          {-0.5L, 0},
+                          {-1.5L, -2},
+                          {2.4999999L, 2},
+                          {-7.75L, -8},
+                          {0x1p61L + 0.5L, 0x1p61L},
+                          {123456789.5L, 123456790}};
     for (const Case& c : cases) {
         EXPECT_EQ(RoundToWholeUnchecked(c.x), c.whole) << static_cast<double>(c.x);
         EXPECT_EQ(RoundToWholeUnchecked(c.x), std::nearbyint(c.x)) << static_cast<double>(c.x);

@@ -92,7 +92,8 @@ TEST_F(App, AnUnknownSessionIsNotFound) {
     EXPECT_EQ(HtmlDoc(response.body).One("//p[@id='message']"), kSessionNotFoundText);
     EXPECT_EQ(HtmlDoc(response.body).One("//a/@href"), "/app");
     EXPECT_EQ(app->handle(MakeRequest("GET", "/nothing")).status, 404);
-    EXPECT_EQ(app->handle(MakeRequest("PUT", "/EXEC/1/0123456789abcdef0123456789abcdef")).status, 405);
+    EXPECT_EQ(app->handle(MakeRequest("PUT", "/EXEC/1/0123456789abcdef0123456789abcdef")).status,
+              405);
 }
 
 TEST_F(App, ASessionIdleForTenMinutesIsGone) {
@@ -205,8 +206,11 @@ TEST_F(App, AFullTableDropsTheOldestSessionThatNeverGotAPost) {
     ASSERT_EQ(app->session_count(), 3u);
     EXPECT_EQ(OpenFrom(*app, "192.0.2.3").status, 303) << "room made for a new visitor";
     EXPECT_EQ(app->session_count(), 3u);
-    auto path = [](const Response& r) { return r.Header("Location").substr(std::string(kScript).size()); };
-    EXPECT_EQ(app->handle(MakeRequest("GET", path(oldest))).status, 404) << "the oldest bare session went";
+    auto path = [](const Response& r) {
+        return r.Header("Location").substr(std::string(kScript).size());
+    };
+    EXPECT_EQ(app->handle(MakeRequest("GET", path(oldest))).status, 404)
+        << "the oldest bare session went";
     EXPECT_EQ(app->handle(MakeRequest("GET", path(younger))).status, 200);
     EXPECT_EQ(posted.Get().status, 200) << "a session that got a post stays";
     EXPECT_EQ(hooks.destroyed, 1);
@@ -223,7 +227,8 @@ TEST_F(App, OneAddressHoldsAtMostItsShareOfTheRequestLayer) {
     }
     std::vector<std::future<Response>> held;
     for (int i = 0; i < 2; ++i)
-        held.push_back(std::async(std::launch::async, [&, i] { return clients[i]->Post("__button=Hold"); }));
+        held.push_back(
+            std::async(std::launch::async, [&, i] { return clients[i]->Post("__button=Hold"); }));
     hooks.WaitForHolders(2);
     Response refused = clients[2]->Post("__button=Go");
     EXPECT_EQ(refused.status, 503);
@@ -258,18 +263,20 @@ TEST_F(App, The33rdConcurrentRequestGetsTheLayersAnswer) {
     }
     std::vector<std::future<Response>> held;
     for (int i = 0; i < 32; ++i)
-        held.push_back(std::async(std::launch::async,
-                                  [&, i] { return clients[i]->Post("__button=Hold"); }));
+        held.push_back(
+            std::async(std::launch::async, [&, i] { return clients[i]->Post("__button=Hold"); }));
     hooks.WaitForHolders(32);
     EXPECT_EQ(app->request_layer().InFlight(), 32);
     Response refused = clients[32]->Post("__button=Go");
     EXPECT_EQ(refused.status, 500);
-    EXPECT_EQ(refused.body, "Maximum number of concurrent connections exceeded.  Please try again later");
+    EXPECT_EQ(refused.body,
+              "Maximum number of concurrent connections exceeded.  Please try again later");
     hooks.Release();
     for (auto& response : held) EXPECT_EQ(response.get().status, 200);
     EXPECT_EQ(app->request_layer().InFlight(), 0);
     EXPECT_EQ(clients[32]->Post("__button=Go").status, 200);
-    EXPECT_EQ(clients[0]->Post("__button=Fail").status, 200);  // a failing handler frees its place too
+    EXPECT_EQ(clients[0]->Post("__button=Fail").status,
+              200);  // a failing handler frees its place too
     EXPECT_EQ(app->request_layer().InFlight(), 0);
 }
 
@@ -321,24 +328,22 @@ TEST_P(BadPosts, ChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadPosts,
-    ::testing::Values(BadPost{"Name=Bob&Colour=3&__button=Go", 400},     // beyond the items
-                      BadPost{"Name=Bob&Size=-1&__button=Go", 400},      // no placeholder rendered
-                      BadPost{"Name=Bob&Colour=x&__button=Go", 400},
-                      BadPost{"Name=Bob&Colour=01&__button=Go", 400},
-                      BadPost{"Name=Bob&Colour=%2B1&__button=Go", 400},
-                      BadPost{"Name=Bob&Print=yes&__event=Print", 400},
-                      BadPost{"Name=Bob", 400},                          // no event
-                      BadPost{"Name=Bob&__event=Colour&__button=Go", 400},  // two events
-                      BadPost{"Name=Bob&__button=Nobody", 400},
-                      BadPost{"Name=Bob&__button=Idle", 400},            // no handler
-                      BadPost{"Name=Bob&__button=Colour", 400},          // not a button
-                      BadPost{"Name=Bob&__event=Go", 400},               // a button is no list event
-                      BadPost{"Name=Bob&__event=Size", 400},             // a list without handler
-                      BadPost{"Name=Bob&__button=Picture", 400},         // not rendered
-                      BadPost{"Name=B%FFb&__button=Go", 400},
-                      BadPost{"Name=B%00b&__button=Go", 400},
-                      BadPost{"Name=Bob&Name=Eve&__button=Go", 400},
-                      BadPost{"Name=%ZZ&__button=Go", 400}),
+    ::testing::Values(
+        BadPost{"Name=Bob&Colour=3&__button=Go", 400},  // beyond the items
+        BadPost{"Name=Bob&Size=-1&__button=Go", 400},   // no placeholder rendered
+        BadPost{"Name=Bob&Colour=x&__button=Go", 400},
+        BadPost{"Name=Bob&Colour=01&__button=Go", 400},
+        BadPost{"Name=Bob&Colour=%2B1&__button=Go", 400},
+        BadPost{"Name=Bob&Print=yes&__event=Print", 400}, BadPost{"Name=Bob", 400},  // no event
+        BadPost{"Name=Bob&__event=Colour&__button=Go", 400},                         // two events
+        BadPost{"Name=Bob&__button=Nobody", 400},
+        BadPost{"Name=Bob&__button=Idle", 400},     // no handler
+        BadPost{"Name=Bob&__button=Colour", 400},   // not a button
+        BadPost{"Name=Bob&__event=Go", 400},        // a button is no list event
+        BadPost{"Name=Bob&__event=Size", 400},      // a list without handler
+        BadPost{"Name=Bob&__button=Picture", 400},  // not rendered
+        BadPost{"Name=B%FFb&__button=Go", 400}, BadPost{"Name=B%00b&__button=Go", 400},
+        BadPost{"Name=Bob&Name=Eve&__button=Go", 400}, BadPost{"Name=%ZZ&__button=Go", 400}),
     [](const auto& info) { return natal::testing::NameFromText(info.param.body); });
 
 TEST_F(App, PostsThatAreNoFormsOrTooLargeAreRefused) {
@@ -346,7 +351,8 @@ TEST_F(App, PostsThatAreNoFormsOrTooLargeAreRefused) {
     client.Open();
     Request wrong_type = MakeRequest("POST", client.action, "Name=Bob&__button=Go", "text/plain");
     EXPECT_EQ(app->handle(wrong_type).status, 415);
-    Request large = MakeRequest("POST", client.action, "Name=" + std::string(20000, 'a') + "&__button=Go");
+    Request large =
+        MakeRequest("POST", client.action, "Name=" + std::string(20000, 'a') + "&__button=Go");
     EXPECT_EQ(app->handle(large).status, 413);
     EXPECT_EQ(page->Name.Text, "Ann");
 }
@@ -418,8 +424,9 @@ TEST_F(App, PicturesFromAnotherOriginArePermittedByThePolicy) {
     Start();
     TestClient client(*app);
     Response page = client.Open();
-    EXPECT_NE(page.Header("Content-Security-Policy").find("img-src 'self' https://pictures.example.org;"),
-              std::string::npos);
+    EXPECT_NE(
+        page.Header("Content-Security-Policy").find("img-src 'self' https://pictures.example.org;"),
+        std::string::npos);
 }
 
 class ControllerSettings : public App {

@@ -60,14 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (field.name.empty() || form->Find(field.name) == nullptr) __builtin_trap();
     }
     Route route = RoutePath(path, "EXEC");
-    if (route.kind == Route::Kind::Session && RoutePath(SessionPath("EXEC", route.copy, route.session_id), "EXEC").copy != route.copy)
+    if (route.kind == Route::Kind::Session &&
+        RoutePath(SessionPath("EXEC", route.copy, route.session_id), "EXEC").copy != route.copy)
         __builtin_trap();
 
     Response posted = fixture.app->handle(Make("POST", fixture.action, body));
     fixture.Remember(posted);
     if (posted.status != 200 && posted.status != 400) __builtin_trap();
     fixture.app->handle(Make("POST", path, body));
-    fixture.Remember(fixture.app->handle(Make("GET", fixture.action.empty() ? path : fixture.action, "")));
+    fixture.Remember(
+        fixture.app->handle(Make("GET", fixture.action.empty() ? path : fixture.action, "")));
     std::lock_guard lock(fixture.hooks.mutex);
     fixture.hooks.log.clear();
     return 0;

@@ -38,7 +38,6 @@ protected:
         last = response;
         return HtmlDoc(response.body);
     }
-
 };
 
 TEST_F(Rendering, EveryVisibleControlIsPlacedByItsRule) {
@@ -57,7 +56,7 @@ TEST_F(Rendering, EveryVisibleControlIsPlacedByItsRule) {
     EXPECT_NE(css.find("#IWForm #Line{left:14px;top:221px;width:216px;height:23px;font-size:10pt;"
                        "font-weight:bold;font-style:normal;color:#FF0000;text-align:center}"),
               std::string::npos);
-    EXPECT_NE(css.find("#IWForm #Table{") , std::string::npos);
+    EXPECT_NE(css.find("#IWForm #Table{"), std::string::npos);
     EXPECT_NE(css.find("#IWForm{width:750px;min-height:778px}"), std::string::npos);
 }
 
@@ -135,7 +134,8 @@ TEST_F(Rendering, GridsShowTheirCountsAndCheckBoxesTheirState) {
         page.Table.Cell(2, 0) = "Moon";
         page.Print.Checked = true;
     });
-    EXPECT_EQ(doc.All("//table[@id='Table']//td"), (std::vector<std::string>{"Planet", "Sun", "Moon"}));
+    EXPECT_EQ(doc.All("//table[@id='Table']//td"),
+              (std::vector<std::string>{"Planet", "Sun", "Moon"}));
     EXPECT_EQ(doc.Count("//span[@id='Print']/input/@checked"), 1u);
 }
 
@@ -194,13 +194,17 @@ TEST_F(Rendering, LabelsNameTheirControlsAndFieldsCarryTheirNamesAndLengths) {
         page.Size.AccessibleName = "Picture size";
         page.Name.MaxLength = 12;
         page.Picture.Visible = true;
-        page.Picture.AltText = "Oct. 01, 2006 09:00 AM, 40\xB0" "43'00\"N";
+        page.Picture.AltText =
+            "Oct. 01, 2006 09:00 AM, 40\xB0"
+            "43'00\"N";
     });
     EXPECT_EQ(doc.One("//label[@id='Caption']/@for"), "Colour");
     EXPECT_EQ(doc.One("//label[@id='Caption']"), "Label");
     EXPECT_EQ(doc.One("//select[@id='Size']/@aria-label"), "Picture size");
     EXPECT_EQ(doc.One("//input[@id='Name']/@maxlength"), "12");
-    EXPECT_EQ(doc.One("//img[@id='Picture']/@alt"), "Oct. 01, 2006 09:00 AM, 40\xC2\xB0" "43'00\"N");
+    EXPECT_EQ(doc.One("//img[@id='Picture']/@alt"),
+              "Oct. 01, 2006 09:00 AM, 40\xC2\xB0"
+              "43'00\"N");
     EXPECT_EQ(doc.One("//span[@id='Print']/label/@for"), "Print_input");
 
     // A label whose control is not on the page names nothing.
@@ -220,13 +224,14 @@ TEST_F(Rendering, ControlsComeInReadingOrder) {
         page.Caption.Top = 0;  // a row above it all, with the link
     });
     std::vector<std::string> ids = doc.All("//form/*[@id and not(@type='hidden')]/@id");
-    EXPECT_EQ(ids, (std::vector<std::string>{"Caption", "Link", "Name", "Colour", "Size", "Go", "Fail", "Hold",
-                                             "Idle", "Line", "Print", "Table"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Caption", "Link", "Name", "Colour", "Size", "Go",
+                                             "Fail", "Hold", "Idle", "Line", "Print", "Table"}));
 }
 
 TEST_F(Rendering, TheFormKnowsTheBodyLimitAndTheControlThatPosted) {
     HtmlDoc first = Render();
-    EXPECT_EQ(first.One("//form/@data-body-limit"), std::to_string(ApplicationSettings{}.body_limit));
+    EXPECT_EQ(first.One("//form/@data-body-limit"),
+              std::to_string(ApplicationSettings{}.body_limit));
     EXPECT_EQ(first.Count("//form/@data-focus"), 0u);
     HtmlDoc listed(client.Post("Colour=1&__event=Colour").body);
     EXPECT_EQ(listed.One("//form/@data-focus"), "Colour");
@@ -241,8 +246,9 @@ TEST_F(Rendering, PrintingLeavesOutButtonsListsAndTheCheckBox) {
     const std::string css = doc.One("//style");
     const std::size_t print = css.find("@media print{");
     ASSERT_NE(print, std::string::npos);
-    EXPECT_NE(css.find("#IWForm select,#IWForm button,#IWForm .iwcheck{display:none!important}", print),
-              std::string::npos);
+    EXPECT_NE(
+        css.find("#IWForm select,#IWForm button,#IWForm .iwcheck{display:none!important}", print),
+        std::string::npos);
     EXPECT_EQ(doc.One("//span[@id='Print']/@class"), "iwcheck");
 }
 

@@ -22,7 +22,8 @@ inline Request MakeRequest(std::string method, std::string path_info, std::strin
     request.path_info = std::move(path_info);
     request.remote_addr = "127.0.0.1";
     request.headers.emplace_back("user-agent", kFirefox);
-    if (!body.empty() || request.method == "POST") request.headers.emplace_back("content-type", content_type);
+    if (!body.empty() || request.method == "POST")
+        request.headers.emplace_back("content-type", content_type);
     request.body = std::move(body);
     return request;
 }

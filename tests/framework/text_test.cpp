@@ -11,23 +11,29 @@ namespace natal::framework {
 namespace {
 
 TEST(Escaping, HtmlEscapesEveryMarkupCharacter) {
-    EXPECT_EQ(EscapeHtml("<a href=\"x\">&'</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;");
+    EXPECT_EQ(EscapeHtml("<a href=\"x\">&'</a>"),
+              "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;");
 }
 
 TEST(Escaping, ScriptStringsCannotCloseTheScript) {
     EXPECT_EQ(JsonString("</script><b>\"\\&\n\x01"),
               "\"\\u003c/script\\u003e\\u003cb\\u003e\\\"\\\\\\u0026\\n\\u0001\"");
-    EXPECT_EQ(JsonString("a\xE2\x80\xA8" "b\xE2\x80\xA9"), "\"a\\u2028b\\u2029\"");
+    EXPECT_EQ(JsonString("a\xE2\x80\xA8"
+                         "b\xE2\x80\xA9"),
+              "\"a\\u2028b\\u2029\"");
     EXPECT_EQ(JsonString("\xC2\xB0"), "\"\xC2\xB0\"");
 }
 
 TEST(Utf8, ValidationTable) {
-    struct Case { const char* text; bool valid; };
-    for (Case c : {Case{"", true}, Case{"abc", true}, Case{"\xC2\xB0", true},
-                   Case{"\xE2\x82\xAC", true}, Case{"\xF0\x9F\x98\x80", true},
-                   Case{"\xC0\x80", false}, Case{"\xE0\x80\x80", false}, Case{"\xED\xA0\x80", false},
-                   Case{"\xF4\x90\x80\x80", false}, Case{"\x80", false}, Case{"\xC2", false},
-                   Case{"\xFE", false}})
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    for (Case c :
+         {Case{"", true}, Case{"abc", true}, Case{"\xC2\xB0", true}, Case{"\xE2\x82\xAC", true},
+          Case{"\xF0\x9F\x98\x80", true}, Case{"\xC0\x80", false}, Case{"\xE0\x80\x80", false},
+          Case{"\xED\xA0\x80", false}, Case{"\xF4\x90\x80\x80", false}, Case{"\x80", false},
+          Case{"\xC2", false}, Case{"\xFE", false}})
         EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
 }
 
@@ -55,16 +61,22 @@ TEST(Controls, NeedNamesThatAreSafeAsIdsFieldsAndSelectors) {
 
 TEST(Browsers, InternetExplorerAndTheGeckoFamilyAreAccepted) {
     std::set<TBrowser> both{TBrowser::brIE, TBrowser::brNetscape6};
-    struct Case { const char* agent; bool accepted; };
-    for (Case c : {
-             Case{"Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)", true},
-             Case{"Mozilla/5.0 (Windows NT 10.0; Trident/7.0; rv:11.0) like Gecko", true},
-             Case{"Mozilla/5.0 (Windows; U; Windows NT 5.0; en-US; rv:0.9.4) Gecko/20011128 Netscape6/6.2.1", true},
-             Case{"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36", true},
-             Case{"Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0", true},
-             Case{"Mozilla/4.79 [en] (X11; U; Linux 2.4 i686)", false},
-             Case{"curl/7.88.1", false},
-             Case{"", false}})
+    struct Case {
+        const char* agent;
+        bool accepted;
+    };
+    for (Case c :
+         {Case{"Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)", true},
+          Case{"Mozilla/5.0 (Windows NT 10.0; Trident/7.0; rv:11.0) like Gecko", true},
+          Case{"Mozilla/5.0 (Windows; U; Windows NT 5.0; en-US; rv:0.9.4) Gecko/20011128 "
+               "Netscape6/6.2.1",
+               true},
+          Case{"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+               "Chrome/126.0 Safari/537.36",
+               true},
+          Case{"Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0", true},
+          Case{"Mozilla/4.79 [en] (X11; U; Linux 2.4 i686)", false}, Case{"curl/7.88.1", false},
+          Case{"", false}})
         EXPECT_EQ(IsSupportedBrowser(c.agent, both), c.accepted) << c.agent;
     EXPECT_FALSE(IsSupportedBrowser("Mozilla/4.0 (compatible; MSIE 6.0)", {TBrowser::brNetscape6}));
 }

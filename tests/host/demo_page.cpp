@@ -105,7 +105,8 @@ public:
         Print.Caption = "to Print";
         Print.OnClick = [this] {
             for (TIWControl* control : Controls())
-                if (control != &Print && control->Tag == 0) control->Top += Print.Checked ? -30 : 30;
+                if (control != &Print && control->Tag == 0)
+                    control->Top += Print.Checked ? -30 : 30;
         };
         Place(Picture, 330, 150, 32, 32);
         Picture.Visible = false;
@@ -165,9 +166,9 @@ ExtensionDefinition Define() {
         g_hooks = settings.Get("demo_hooks") == "1";
     };
     definition.start = [](const InstallationSettings& settings) {
-        return std::make_unique<Application>(std::make_unique<DemoController>(),
-                                             [] { return std::make_unique<DemoPage>(); },
-                                             settings.ForApplication());
+        return std::make_unique<Application>(
+            std::make_unique<DemoController>(), [] { return std::make_unique<DemoPage>(); },
+            settings.ForApplication());
     };
     return definition;
 }
@@ -186,7 +187,8 @@ extern "C" __attribute__((visibility("default"))) int GetExtensionVersion(ExtVer
 }
 
 extern "C" __attribute__((visibility("default"))) uint32_t HttpExtensionProc(ExtControlBlock* ecb) {
-    if (natal::demo::g_hooks && ecb && ecb->struct_size >= sizeof(ExtControlBlock) && ecb->path_info) {
+    if (natal::demo::g_hooks && ecb && ecb->struct_size >= sizeof(ExtControlBlock) &&
+        ecb->path_info) {
         try {
             if (std::strcmp(ecb->path_info, "/__demo/holding") == 0)
                 return natal::demo::RespondText(ecb, std::to_string(natal::demo::g_gate.Holding()));

@@ -29,7 +29,8 @@ protected:
 
     void SetUp() override {
         fs::create_directories(folder);
-        fs::copy_file(NATAL_DEMO_LIBRARY, folder / "libdemo.so", fs::copy_options::overwrite_existing);
+        fs::copy_file(NATAL_DEMO_LIBRARY, folder / "libdemo.so",
+                      fs::copy_options::overwrite_existing);
         handle = dlopen((folder / "libdemo.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << dlerror();
         get_version = reinterpret_cast<ExtGetVersionFn>(dlsym(handle, "GetExtensionVersion"));
@@ -68,18 +69,22 @@ struct Answer {
     }
 };
 
-int Record(void* context, int status, const ExtPair* headers, size_t count, const void* body, size_t length) {
+int Record(void* context, int status, const ExtPair* headers, size_t count, const void* body,
+           size_t length) {
     auto* answer = static_cast<Answer*>(context);
     ++answer->calls;
     answer->status = status;
-    for (size_t i = 0; i < count; ++i) answer->headers.emplace_back(headers[i].name, headers[i].value);
+    for (size_t i = 0; i < count; ++i)
+        answer->headers.emplace_back(headers[i].name, headers[i].value);
     answer->body.assign(static_cast<const char*>(body), length);
     return 0;
 }
 
-Answer Call(ExtHttpProcFn proc, const char* method, const char* path_info, std::uint32_t size = sizeof(ExtControlBlock)) {
+Answer Call(ExtHttpProcFn proc, const char* method, const char* path_info,
+            std::uint32_t size = sizeof(ExtControlBlock)) {
     Answer answer;
-    ExtPair agent{"user-agent", "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"};
+    ExtPair agent{"user-agent",
+                  "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"};
     ExtControlBlock block{};
     block.struct_size = size;
     block.abi_version = EXT_ABI_VERSION;
@@ -101,7 +106,9 @@ TEST_F(Library, ExportsTheThreeEntriesOnly) {
     EXPECT_NE(http_proc, nullptr);
     EXPECT_NE(terminate, nullptr);
     // The framework's own routines stay inside the library.
-    EXPECT_EQ(dlsym(handle, "_ZN5natal9framework11IsValidUtf8ESt17basic_string_viewIcSt11char_traitsIcEE"), nullptr);
+    EXPECT_EQ(dlsym(handle,
+                    "_ZN5natal9framework11IsValidUtf8ESt17basic_string_viewIcSt11char_traitsIcEE"),
+              nullptr);
 }
 
 TEST_F(Library, StartsOnceAndServes) {

@@ -57,17 +57,18 @@ public:
 
     // Starts the server; false when it exited instead (its status in `exit_status`).
     bool Start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> arguments = {NATAL_HTTPD,          "--library",      NATAL_DEMO_LIBRARY,
-                                              "--port",             "0",              "--script-path",
-                                              "/exe/demo",          "--picture-dir",  pictures.string(),
-                                              "--data-dir",         folder.string(),  "--set",
-                                              "demo_hooks=1",
-                                              // Every client here is 127.0.0.1: the whole layer is theirs.
-                                              "--sessions-per-address", "1000", "--requests-per-address", "32"};
+        std::vector<std::string> arguments = {
+            NATAL_HTTPD, "--library", NATAL_DEMO_LIBRARY, "--port", "0", "--script-path",
+            "/exe/demo", "--picture-dir", pictures.string(), "--data-dir", folder.string(), "--set",
+            "demo_hooks=1",
+            // Every client here is 127.0.0.1: the whole layer is theirs.
+            "--sessions-per-address", "1000", "--requests-per-address", "32"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::string line = server.Start(std::move(arguments), log, std::chrono::seconds(10));
         std::smatch match;
-        if (std::regex_search(line, match, std::regex("^natal-httpd: open http://127\\.0\\.0\\.1:([0-9]+)/exe/demo$"))) {
+        if (std::regex_search(
+                line, match,
+                std::regex("^natal-httpd: open http://127\\.0\\.0\\.1:([0-9]+)/exe/demo$"))) {
             port = static_cast<unsigned>(std::stoul(match[1]));
             return true;
         }
@@ -87,9 +88,12 @@ public:
         Reply page = Http(port, "GET", redirect.Header("location"));
         return ActionOf(page.body);
     }
-    int Holding() const { return std::stoi("0" + Http(port, "GET", "/exe/demo/__demo/holding").body); }
+    int Holding() const {
+        return std::stoi("0" + Http(port, "GET", "/exe/demo/__demo/holding").body);
+    }
     bool WaitForHolding(int count) const {
-        for (auto deadline = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < deadline;) {
+        for (auto deadline = std::chrono::steady_clock::now() + 20s;
+             std::chrono::steady_clock::now() < deadline;) {
             if (Holding() >= count) return true;
             std::this_thread::sleep_for(5ms);
         }
@@ -104,7 +108,8 @@ TEST(Host, TheBareAddressSendsTheVisitorToTheSessionsAddress) {
     Reply redirect = Http(host.port, "GET", "/exe/demo");
     EXPECT_EQ(redirect.status, 303);
     std::string location = redirect.Header("location");
-    EXPECT_TRUE(std::regex_match(location, std::regex("/exe/demo/EXEC/0/[0-9a-f]{32}"))) << location;
+    EXPECT_TRUE(std::regex_match(location, std::regex("/exe/demo/EXEC/0/[0-9a-f]{32}")))
+        << location;
     Reply page = Http(host.port, "GET", location);
     EXPECT_EQ(page.status, 200);
     EXPECT_EQ(page.Header("content-type"), "text/html; charset=utf-8");
@@ -191,14 +196,15 @@ TEST(Host, PicturesAreServedOnlyByTheirPattern) {
     EXPECT_EQ(gif.Header("content-type"), "image/gif");
     EXPECT_EQ(gif.Header("x-content-type-options"), "nosniff");
     EXPECT_EQ(gif.Header("cache-control"), "no-store");
-    EXPECT_EQ(Http(host.port, "GET", "/exe/Temp/1_2_nat_ch_5.jpg").Header("content-type"), "image/jpeg");
+    EXPECT_EQ(Http(host.port, "GET", "/exe/Temp/1_2_nat_ch_5.jpg").Header("content-type"),
+              "image/jpeg");
     for (const char* target :
          {"/exe/Temp/../secret.txt", "/exe/Temp/%2e%2e/secret.txt", "/exe/Temp/..%2fsecret.txt",
           "/exe/Temp/..%2F10_1_nat_ch_7.gif", "/exe/Temp/10_1_nat_ch_4711.gif/", "/exe/Temp/",
           "/exe/Temp", "/exe/Temp/10_1_nat_ch_1.gif", "/exe/Temp/10_1_nat_ch_2.gif",
           "/exe/Temp/10_1_nat_ch_4711%2egif", "/exe/Temp//10_1_nat_ch_4711.gif",
-          "/exe/Temp/x/../10_1_nat_ch_4711.gif", "/exe/Temp/secret.txt", "/exe/Temp/10_1_nat_ch_9.gif",
-          "/exe/Temp/%31%30_1_nat_ch_4711.gif"})
+          "/exe/Temp/x/../10_1_nat_ch_4711.gif", "/exe/Temp/secret.txt",
+          "/exe/Temp/10_1_nat_ch_9.gif", "/exe/Temp/%31%30_1_nat_ch_4711.gif"})
         EXPECT_EQ(Http(host.port, "GET", target).status, 404) << target;
     EXPECT_EQ(Http(host.port, "POST", "/exe/Temp/10_1_nat_ch_4711.gif", "x=1").status, 405);
 }
@@ -207,8 +213,11 @@ TEST(Host, OversizeBodiesAndHeadersAreRefused) {
     Host host;
     ASSERT_TRUE(host.Start());
     std::string action = host.OpenSession();
-    EXPECT_EQ(Http(host.port, "POST", action, "Name=" + std::string(20000, 'a') + "&__button=Hello").status, 413);
-    Reply huge = Http(host.port, "GET", "/exe/demo", {}, test_support::Firefox, "X-Big: " + std::string(100000, 'b') + "\r\n");
+    EXPECT_EQ(Http(host.port, "POST", action, "Name=" + std::string(20000, 'a') + "&__button=Hello")
+                  .status,
+              413);
+    Reply huge = Http(host.port, "GET", "/exe/demo", {}, test_support::Firefox,
+                      "X-Big: " + std::string(100000, 'b') + "\r\n");
     EXPECT_GE(huge.status, 400);
     EXPECT_LT(huge.status, 500);
     EXPECT_EQ(Http(host.port, "POST", action, "Name=C&__button=Hello").status, 200);
@@ -241,7 +250,8 @@ TEST(Host, SlowClientsDoNotDelayANormalRequest) {
 TEST(Host, SigtermLetsRequestsInFlightFinish) {
     Host host;
     ASSERT_TRUE(host.Start());
-    std::vector<std::string> sessions = {host.OpenSession(), host.OpenSession(), host.OpenSession()};
+    std::vector<std::string> sessions = {host.OpenSession(), host.OpenSession(),
+                                         host.OpenSession()};
     std::vector<std::future<Reply>> replies;
     for (const std::string& action : sessions)
         replies.push_back(std::async(std::launch::async, [&host, action] {

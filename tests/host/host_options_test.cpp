@@ -32,7 +32,8 @@ TEST(HostOptions, FoldersBecomeAbsoluteWithTheDefaultPictureFolder) {
 }
 
 TEST(HostOptions, ThePictureAddressMayBeAbsolute) {
-    HostOptions options = ParseHostOptions({"--library=x", "--picture-url", "https://example.org/exe/Temp/"});
+    HostOptions options =
+        ParseHostOptions({"--library=x", "--picture-url", "https://example.org/exe/Temp/"});
     EXPECT_EQ(PicturePath(options), "/exe/Temp/");
     CompleteHostOptions(options);
     options = ParseHostOptions({"--library=x", "--picture-url", "https://example.org"});
@@ -40,8 +41,10 @@ TEST(HostOptions, ThePictureAddressMayBeAbsolute) {
 }
 
 TEST(HostOptions, AFileGivesTheSameNamesAndLaterArgumentsWin) {
-    std::string path = std::filesystem::temp_directory_path() / ("natal_host_" + std::to_string(getpid()) + ".conf");
-    std::ofstream(path) << "# settings\nport = 9000\nlibrary = /opt/lib.so\nworkers=64\nset = resync_warning=Out of date\n";
+    std::string path = std::filesystem::temp_directory_path() /
+                       ("natal_host_" + std::to_string(getpid()) + ".conf");
+    std::ofstream(path) << "# settings\nport = 9000\nlibrary = /opt/lib.so\nworkers=64\nset = "
+                           "resync_warning=Out of date\n";
     HostOptions options = ParseHostOptions({"--config", path, "--port", "9001"});
     EXPECT_EQ(options.port, 9001u);
     EXPECT_EQ(options.library, "/opt/lib.so");
@@ -58,27 +61,39 @@ TEST(HostOptions, PerAddressLimitsAndTrustedProxies) {
     EXPECT_EQ(defaults.sessions_per_address, 16u);
     EXPECT_EQ(defaults.requests_per_address, 8u);
     EXPECT_TRUE(defaults.trusted_proxies.empty());
-    HostOptions options = ParseHostOptions({"--sessions-per-address", "40", "--requests-per-address", "32",
-                                            "--trusted-proxy", "127.0.0.1, ::1", "--trusted-proxy",
-                                            "::ffff:10.0.0.2"});
+    HostOptions options = ParseHostOptions(
+        {"--sessions-per-address", "40", "--requests-per-address", "32", "--trusted-proxy",
+         "127.0.0.1, ::1", "--trusted-proxy", "::ffff:10.0.0.2"});
     EXPECT_EQ(options.sessions_per_address, 40u);
     EXPECT_EQ(options.requests_per_address, 32u);
     EXPECT_EQ(options.trusted_proxies, (std::vector<std::string>{"127.0.0.1", "::1", "10.0.0.2"}));
-    for (const char* option : {"--sessions-per-address", "--requests-per-address", "--trusted-proxy"})
+    for (const char* option :
+         {"--sessions-per-address", "--requests-per-address", "--trusted-proxy"})
         EXPECT_NE(std::string(HostUsage()).find(option), std::string::npos) << option;
 }
 
 TEST(HostOptions, BadValuesAreRefusedWithTheirReason) {
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--port", "65536"}, {"--port", "80x"}, {"--port"}, {"--nonsense", "1"}, {"stray"},
-             {"--set", "novalue"}, {"--access-log", "maybe"}, {"--sessions-per-address", "0"},
-             {"--requests-per-address", "0"}, {"--requests-per-address", "33"},
-             {"--trusted-proxy", "nginx.local"}, {"--trusted-proxy", "127.0.0.1,"}})
+    for (std::vector<std::string> bad :
+         std::vector<std::vector<std::string>>{{"--port", "65536"},
+                                               {"--port", "80x"},
+                                               {"--port"},
+                                               {"--nonsense", "1"},
+                                               {"stray"},
+                                               {"--set", "novalue"},
+                                               {"--access-log", "maybe"},
+                                               {"--sessions-per-address", "0"},
+                                               {"--requests-per-address", "0"},
+                                               {"--requests-per-address", "33"},
+                                               {"--trusted-proxy", "nginx.local"},
+                                               {"--trusted-proxy", "127.0.0.1,"}})
         EXPECT_THROW(ParseHostOptions(bad), std::invalid_argument) << bad[0];
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {}, {"--library", "x", "--workers", "32"}, {"--library", "x", "--script-path", "/exe/"},
-             {"--library", "x", "--script-path", "exe"}, {"--library", "x", "--picture-url", "/exe/Temp"},
-             {"--library", "x", "--queue-depth", "0"}}) {
+    for (std::vector<std::string> bad :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--library", "x", "--workers", "32"},
+                                               {"--library", "x", "--script-path", "/exe/"},
+                                               {"--library", "x", "--script-path", "exe"},
+                                               {"--library", "x", "--picture-url", "/exe/Temp"},
+                                               {"--library", "x", "--queue-depth", "0"}}) {
         HostOptions options = ParseHostOptions(bad);
         EXPECT_THROW(CompleteHostOptions(options), std::invalid_argument);
     }

@@ -17,9 +17,9 @@ ExtensionDefinition Define() {
     ExtensionDefinition definition;
     definition.description = "Minimal";
     definition.start = [](const InstallationSettings& settings) {
-        return std::make_unique<Application>(std::make_unique<TIWServerControllerBase>(),
-                                             [] { return std::make_unique<OneLabelPage>(); },
-                                             settings.ForApplication());
+        return std::make_unique<Application>(
+            std::make_unique<TIWServerControllerBase>(),
+            [] { return std::make_unique<OneLabelPage>(); }, settings.ForApplication());
     };
     return definition;
 }

@@ -67,9 +67,17 @@ TEST_F(CairoCanvasTest, ALineLeavesOutItsEndPixel) {
     canvas.pen.width = 0;  // also the thinnest line
     canvas.MoveTo(50, 40);
     canvas.LineTo(50, 43);
-    ExpectPixels(bmp, {{10, 10, kRed}, {19, 10, kRed}, {20, 10, kWhite}, {10, 11, kWhite},
-                       {30, 30, kRed}, {34, 34, kRed}, {35, 35, kWhite},
-                       {50, 40, kRed}, {50, 42, kRed}, {50, 43, kWhite}, {51, 41, kWhite}});
+    ExpectPixels(bmp, {{10, 10, kRed},
+                       {19, 10, kRed},
+                       {20, 10, kWhite},
+                       {10, 11, kWhite},
+                       {30, 30, kRed},
+                       {34, 34, kRed},
+                       {35, 35, kWhite},
+                       {50, 40, kRed},
+                       {50, 42, kRed},
+                       {50, 43, kWhite},
+                       {51, 41, kWhite}});
     EXPECT_EQ(CountInk(bmp, kWhite, 0, 0, 0, 0).outside, 10 + 5 + 3);
 }
 
@@ -78,8 +86,13 @@ TEST_F(CairoCanvasTest, DashedLinesCountPixels) {
     canvas.backgroundMode = BackgroundMode::Transparent;
     canvas.MoveTo(0, 5);
     canvas.LineTo(60, 5);
-    ExpectPixels(bmp, {{0, 5, kBlue}, {17, 5, kBlue}, {18, 5, kWhite}, {23, 5, kWhite},
-                       {24, 5, kBlue}, {41, 5, kBlue}, {42, 5, kWhite}});
+    ExpectPixels(bmp, {{0, 5, kBlue},
+                       {17, 5, kBlue},
+                       {18, 5, kWhite},
+                       {23, 5, kWhite},
+                       {24, 5, kBlue},
+                       {41, 5, kBlue},
+                       {42, 5, kWhite}});
     // Opaque mode fills the gaps with the background (brush) colour.
     canvas.backgroundMode = BackgroundMode::Opaque;
     canvas.brush.colour = kGreen;
@@ -92,7 +105,8 @@ TEST_F(CairoCanvasTest, WideLinesAreWide) {
     canvas.pen = {psSolid, 3, kRed};
     canvas.MoveTo(10, 50);
     canvas.LineTo(100, 50);
-    ExpectPixels(bmp, {{50, 49, kRed}, {50, 50, kRed}, {50, 51, kRed}, {50, 53, kWhite}, {50, 47, kWhite}});
+    ExpectPixels(
+        bmp, {{50, 49, kRed}, {50, 50, kRed}, {50, 51, kRed}, {50, 53, kWhite}, {50, 47, kWhite}});
 }
 
 TEST_F(CairoCanvasTest, WideDashedLinesStayDashed) {
@@ -105,7 +119,8 @@ TEST_F(CairoCanvasTest, WideDashedLinesStayDashed) {
 TEST_F(CairoCanvasTest, FillRectExcludesTheRightColumnAndBottomRow) {
     canvas.brush = {BrushStyle::Solid, kBlue};
     canvas.FillRect(2, 2, 5, 5);
-    ExpectPixels(bmp, {{2, 2, kBlue}, {4, 4, kBlue}, {5, 4, kWhite}, {4, 5, kWhite}, {1, 2, kWhite}});
+    ExpectPixels(bmp,
+                 {{2, 2, kBlue}, {4, 4, kBlue}, {5, 4, kWhite}, {4, 5, kWhite}, {1, 2, kWhite}});
 }
 
 TEST_F(CairoCanvasTest, APieIsFilledWithTheBrushCounterClockwise) {
@@ -129,8 +144,16 @@ TEST_F(CairoCanvasTest, HatchGapsKeepTheGround) {
     canvas.brush = {BrushStyle::DiagCross, kGrey};
     canvas.FillRect(0, 0, 64, 64);
     // Rows 81 42 24 18 18 24 42 81, aligned to the device origin.
-    ExpectPixels(bmp, {{0, 0, kGrey}, {7, 0, kGrey}, {3, 0, kRed}, {1, 1, kGrey}, {6, 1, kGrey},
-                       {3, 3, kGrey}, {4, 3, kGrey}, {0, 3, kRed}, {8, 8, kGrey}, {11, 8, kRed},
+    ExpectPixels(bmp, {{0, 0, kGrey},
+                       {7, 0, kGrey},
+                       {3, 0, kRed},
+                       {1, 1, kGrey},
+                       {6, 1, kGrey},
+                       {3, 3, kGrey},
+                       {4, 3, kGrey},
+                       {0, 3, kRed},
+                       {8, 8, kGrey},
+                       {11, 8, kRed},
                        {70, 0, kWhite}});
 }
 
@@ -138,15 +161,21 @@ TEST_F(CairoCanvasTest, AnEllipseIsOutlinedAndFilled) {
     canvas.pen = {psSolid, 1, kRed};
     canvas.brush = {BrushStyle::Solid, 0x00FFFF};
     canvas.Ellipse(0, 0, 21, 21);
-    ExpectPixels(bmp, {{10, 10, 0x00FFFF}, {0, 10, kRed}, {20, 10, kRed}, {10, 0, kRed}, {10, 20, kRed},
-                       {21, 10, kWhite}, {1, 1, kWhite}});
+    ExpectPixels(bmp, {{10, 10, 0x00FFFF},
+                       {0, 10, kRed},
+                       {20, 10, kRed},
+                       {10, 0, kRed},
+                       {10, 20, kRed},
+                       {21, 10, kWhite},
+                       {1, 1, kWhite}});
 }
 
 TEST_F(CairoCanvasTest, AnArcWithEqualEndsIsTheWholeOutline) {
     canvas.pen = {psSolid, 1, kBlue};
     canvas.brush = {BrushStyle::Solid, kGreen};
     canvas.Arc(0, 0, 41, 41, 41, 41, 41, 41);
-    ExpectPixels(bmp, {{20, 20, kWhite}, {0, 20, kBlue}, {40, 20, kBlue}, {20, 0, kBlue}, {20, 40, kBlue}});
+    ExpectPixels(
+        bmp, {{20, 20, kWhite}, {0, 20, kBlue}, {40, 20, kBlue}, {20, 0, kBlue}, {20, 40, kBlue}});
 }
 
 TEST_F(CairoCanvasTest, ZeroRadiiDrawNothingAndBreakNothing) {
@@ -175,15 +204,16 @@ TEST_P(TextHeightTest, FollowsTheSignRule) {
     EXPECT_EQ(canvas.TextHeight(""), GetParam().cell) << "independent of the text";
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, TextHeightTest,
-                         ::testing::Values(HeightCase{"Arial", 20, 20}, HeightCase{"Arial", -20, 22},
-                                           HeightCase{"Areal", -11, 12}, HeightCase{"OrvaFont", -20, 20},
-                                           HeightCase{"OrvaFont", 20, 20}, HeightCase{"Arial", 0, 16},
-                                           HeightCase{"OrvaFont", 0, 16}),
-                         [](const auto& info) {
-                             return natal::testing::NameFromText(std::string(info.param.font) + "_" +
-                                                                 std::to_string(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Heights, TextHeightTest,
+    ::testing::Values(HeightCase{"Arial", 20, 20}, HeightCase{"Arial", -20, 22},
+                      HeightCase{"Areal", -11, 12}, HeightCase{"OrvaFont", -20, 20},
+                      HeightCase{"OrvaFont", 20, 20}, HeightCase{"Arial", 0, 16},
+                      HeightCase{"OrvaFont", 0, 16}),
+    [](const auto& info) {
+        return natal::testing::NameFromText(std::string(info.param.font) + "_" +
+                                            std::to_string(info.param.height));
+    });
 
 TEST_F(CairoCanvasTest, AdvancesAreWholePixelsWithoutKerning) {
     canvas.font.name = "Arial";

@@ -24,8 +24,8 @@ TEST(OrvaTableTest, EveryCodeIsDrawnFromAFaceThatHasIt) {
     const FontLibrary& lib = FontLibrary::Instance();
     for (const OrvaGlyph& g : kOrvaGlyphs) {
         FT_Face face = lib.Face(g.face);
-        ASSERT_NE(face, nullptr) << DescribeFace(g.face).family << " (" << DescribeFace(g.face).package
-                                 << ") is not installed";
+        ASSERT_NE(face, nullptr) << DescribeFace(g.face).family << " ("
+                                 << DescribeFace(g.face).package << ") is not installed";
         for (char32_t cp : g.text) {
             EXPECT_NE(FT_Get_Char_Index(face, cp), 0u)
                 << "code " << int(g.code) << " (" << g.meaning << "): U+" << std::hex
@@ -54,7 +54,8 @@ TEST(OrvaTableTest, LabelBytesStayText) {
         ASSERT_EQ(glyphs.size(), 1u) << int(b);
         EXPECT_EQ(glyphs[0].face, FaceId::LiberationSans) << int(b);
     }
-    EXPECT_TRUE(lib.GlyphsOf(LogicalFontKind::Orva, 1).empty()) << "the label separator draws nothing";
+    EXPECT_TRUE(lib.GlyphsOf(LogicalFontKind::Orva, 1).empty())
+        << "the label separator draws nothing";
 }
 
 TEST(LogicalFontTest, NamesMapToFaces) {

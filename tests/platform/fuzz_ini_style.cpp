@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    natal::platform::CheckIniReads(text, natal::platform::IniDialect::Style, {"ZOD_1", "zod_1", "options", ""});
+    natal::platform::CheckIniReads(text, natal::platform::IniDialect::Style,
+                                   {"ZOD_1", "zod_1", "options", ""});
     return 0;
 }

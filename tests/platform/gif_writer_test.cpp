@@ -30,10 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReductionCase{RGBColor(47, 47, 47), 0, 0, 0},
                       ReductionCase{RGBColor(48, 48, 48), 51, 51, 51},
                       ReductionCase{RGBColor(255, 0, 0), 255, 0, 0},
-                      ReductionCase{RGBColor(128, 128, 128), 102, 102, 102},  // (128 + 3) div 51 = 2
+                      ReductionCase{RGBColor(128, 128, 128), 102, 102,
+                                    102},  // (128 + 3) div 51 = 2
                       ReductionCase{RGBColor(201, 200, 99), 204, 153, 102},
-                      ReductionCase{0xFFCCE6, 204, 204, 255}, ReductionCase{0xFFEFF7, 204, 204, 255},
-                      ReductionCase{0xFF51A8, 153, 51, 255}, ReductionCase{0x0090FF, 255, 102, 0}),
+                      ReductionCase{0xFFCCE6, 204, 204, 255},
+                      ReductionCase{0xFFEFF7, 204, 204, 255}, ReductionCase{0xFF51A8, 153, 51, 255},
+                      ReductionCase{0x0090FF, 255, 102, 0}),
     [](const auto& info) {
         char name[24];
         std::snprintf(name, sizeof name, "colour_%06X", static_cast<unsigned>(info.param.colour));
@@ -61,7 +63,8 @@ struct Reader {
 
 int ReadBytes(GifFileType* gif, GifByteType* out, int n) {
     auto* r = static_cast<Reader*>(gif->UserData);
-    const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(n), r->bytes->size() - r->pos);
+    const std::size_t k =
+        std::min<std::size_t>(static_cast<std::size_t>(n), r->bytes->size() - r->pos);
     std::memcpy(out, r->bytes->data() + r->pos, k);
     r->pos += k;
     return static_cast<int>(k);
@@ -79,12 +82,14 @@ Decoded DecodeGif(const std::vector<std::uint8_t>& bytes) {
     d.height = gif->SHeight;
     d.version = std::string(reinterpret_cast<const char*>(bytes.data()), 6);
     if (gif->SColorMap) {
-        d.palette.assign(gif->SColorMap->Colors, gif->SColorMap->Colors + gif->SColorMap->ColorCount);
+        d.palette.assign(gif->SColorMap->Colors,
+                         gif->SColorMap->Colors + gif->SColorMap->ColorCount);
     }
     EXPECT_EQ(gif->ImageCount, 1);
     if (gif->ImageCount >= 1) {
         const SavedImage& img = gif->SavedImages[0];
-        d.pixels.assign(img.RasterBits, img.RasterBits + img.ImageDesc.Width * img.ImageDesc.Height);
+        d.pixels.assign(img.RasterBits,
+                        img.RasterBits + img.ImageDesc.Width * img.ImageDesc.Height);
     }
     DGifCloseFile(gif, &err);
     return d;

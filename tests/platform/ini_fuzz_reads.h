@@ -12,10 +12,12 @@
 
 namespace natal::platform {
 
-inline void CheckIniReads(std::string_view text, IniDialect dialect, std::initializer_list<const char*> sections) {
+inline void CheckIniReads(std::string_view text, IniDialect dialect,
+                          std::initializer_list<const char*> sections) {
     const IniText ini(text, dialect);
     for (const char* section : sections) {
-        for (const char* key : {"R1", "Style", "Fill_House", "Color_SkyColor", "Color_ZodiacColor1", ""}) {
+        for (const char* key :
+             {"R1", "Style", "Fill_House", "Color_SkyColor", "Color_ZodiacColor1", ""}) {
             const auto value = ini.ReadString(section, key);
             const std::int32_t n = ini.ReadInteger(section, key, -12345);
             std::int32_t parsed = 0;

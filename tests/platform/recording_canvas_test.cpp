@@ -10,7 +10,10 @@ TEST(RecordingCanvasTest, MetricsAreSimpleAndExact) {
     c.font.height = -20;
     EXPECT_EQ(c.TextHeight("x"), 20);
     EXPECT_EQ(c.TextWidth("abc"), 30);
-    EXPECT_EQ(c.TextWidth("a\x01" "b"), 20) << "control bytes have no width";
+    EXPECT_EQ(c.TextWidth("a\x01"
+                          "b"),
+              20)
+        << "control bytes have no width";
     c.font.height = 0;
     EXPECT_EQ(c.TextHeight(""), 16);
     c.font.height = 12;
@@ -31,8 +34,10 @@ TEST(RecordingCanvasTest, LogsEachCallWithItsState) {
     c.TextOut(7, 8, "[");
     ASSERT_EQ(c.calls.size(), 4u);
     EXPECT_EQ(c.calls[1].ToString(), "LineTo(3,4) from (1,2) pen Dash 3 $0000FF");
-    EXPECT_EQ(c.calls[2].ToString(), "Pie(0,0,10,10,10,5,5,0) pen Dash 3 $0000FF brush DiagCross $808080");
-    EXPECT_EQ(c.calls[3].ToString(), "TextOut(7,8,\"[\") font OrvaFont 25 style 0 $000000 transparent");
+    EXPECT_EQ(c.calls[2].ToString(),
+              "Pie(0,0,10,10,10,5,5,0) pen Dash 3 $0000FF brush DiagCross $808080");
+    EXPECT_EQ(c.calls[3].ToString(),
+              "TextOut(7,8,\"[\") font OrvaFont 25 style 0 $000000 transparent");
     EXPECT_EQ(c.CallsOf(CanvasOp::LineTo).size(), 1u);
     EXPECT_EQ(c.DeviceCaps(DeviceCap::AspectX), 36);
     c.numColors = 2;

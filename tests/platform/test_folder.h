@@ -13,7 +13,8 @@ namespace natal::testing {
 class TestFolder {
 public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "natal-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "natal-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
     }

@@ -42,8 +42,8 @@ TEST(BadInput, JudgeCatchesWhatTheFuzzerLooksFor) {
 TEST(BadInput, PostFuzzerFindsNoCrashNoFailureAndNoUnescapedText) {
     HostLauncher host("postfuzz");
     // The fuzzer is 127.0.0.1: room for every session its 4000 posts may open.
-    ASSERT_TRUE(host.Start({"--session-limit", "5000", "--sessions-per-address", "5000", "--requests-per-address",
-                            "32"}))
+    ASSERT_TRUE(host.Start({"--session-limit", "5000", "--sessions-per-address", "5000",
+                            "--requests-per-address", "32"}))
         << host.Log();
     load::FuzzConfig config;
     config.target.port = host.port;

@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 
 // At most `roads` roads per visitor (each a session), whatever the machine's
 // speed; `duration` only bounds a slow machine's run.
-load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration, std::size_t roads) {
+load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration,
+                      std::size_t roads) {
     load::RoadConfig config;
     config.target.port = host.port;
     config.visitors = visitors;
@@ -43,8 +44,9 @@ load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::
 // Every visitor is 127.0.0.1: room for every session of a faulty run and the
 // run after it (8 x 40 + 4 x 30 roads, a session each) and for all 32
 // requests at once, so that only the fault can fail a road.
-const std::vector<std::string> kRoomForTheRuns = {"--per-address-limit",    "256",  "--session-limit", "4000",
-                                                  "--sessions-per-address", "4000", "--requests-per-address", "32"};
+const std::vector<std::string> kRoomForTheRuns = {
+    "--per-address-limit",    "256",  "--session-limit",        "4000",
+    "--sessions-per-address", "4000", "--requests-per-address", "32"};
 
 // Removes a folder that the server may be writing into (bounded retries).
 void RemoveFolder(const fs::path& folder) {
@@ -75,7 +77,8 @@ load::RoadReport RunWithFault(HostLauncher& host, const std::function<void()>& f
     mend();
     load::RoadConfig after = Road(host, 4, 60s, 30);
     load::RoadReport clean = load::RunRoads(after);
-    EXPECT_EQ(clean.ErrorCount(), 0u) << "after the fault was mended\n" << load::FormatReport(after, clean);
+    EXPECT_EQ(clean.ErrorCount(), 0u) << "after the fault was mended\n"
+                                      << load::FormatReport(after, clean);
     EXPECT_GT(clean.roads, 0u);
     return report;
 }
@@ -83,7 +86,8 @@ load::RoadReport RunWithFault(HostLauncher& host, const std::function<void()>& f
 void ExpectOnlyPictureFaults(const load::RoadReport& report, const HostLauncher& host) {
     for (const auto& [kind, count] : report.errors) {
         EXPECT_TRUE(PictureFault(kind)) << kind << " x" << count;
-        EXPECT_EQ(kind.find(host.folder.string()), std::string::npos) << "no server path in an alert: " << kind;
+        EXPECT_EQ(kind.find(host.folder.string()), std::string::npos)
+            << "no server path in an alert: " << kind;
     }
     EXPECT_GT(report.roads, 0u) << "roads before the fault";
 }
@@ -96,10 +100,12 @@ void ExpectGifIgnoredJpegAlerted(unsigned port) {
     ASSERT_TRUE(walk.PickPlace());
     ASSERT_EQ(walk.Calculate().status, 200);
     EXPECT_FALSE(walk.Alert()) << *walk.Alert();
-    EXPECT_EQ(walk.Get(walk.PictureAddress()).status, 404) << "a GIF that could not be written is not there";
+    EXPECT_EQ(walk.Get(walk.PictureAddress()).status, 404)
+        << "a GIF that could not be written is not there";
     ASSERT_EQ(walk.Step().status, 200);
     ASSERT_TRUE(walk.Alert()) << "a JPEG that could not be written is an alert";
-    EXPECT_EQ(walk.Alert()->find('/'), std::string::npos) << "no path in the alert: " << *walk.Alert();
+    EXPECT_EQ(walk.Alert()->find('/'), std::string::npos)
+        << "no path in the alert: " << *walk.Alert();
     PageWalk other(port);
     EXPECT_TRUE(other.Open()) << "the server still serves new visitors";
 }
@@ -124,7 +130,8 @@ void FillUp(const fs::path& filler) {
     ASSERT_GE(fd, 0) << std::strerror(errno);
     std::string block(64 * 1024, 'x');
     for (std::size_t size = block.size(); size >= 512; size /= 2)
-        for (int i = 0; i < 4096 && write(fd, block.data(), size) == static_cast<ssize_t>(size); ++i) {
+        for (int i = 0; i < 4096 && write(fd, block.data(), size) == static_cast<ssize_t>(size);
+             ++i) {
         }
     close(fd);
 }
@@ -134,7 +141,8 @@ protected:
     void TearDown() override {
         if (mounted_) umount2(host_.pictures.c_str(), MNT_DETACH);
     }
-    // A small tmpfs over the picture folder; false (and the test skipped) where mounting is not allowed.
+    // A small tmpfs over the picture folder; false (and the test skipped) where mounting is not
+    // allowed.
     bool MountTmpfs(const char* size) {
         if (mount("tmpfs", host_.pictures.c_str(), "tmpfs", 0, size) != 0) return false;
         mounted_ = true;
@@ -145,17 +153,18 @@ protected:
 };
 
 TEST_F(MountedPictureFolder, FullDuringCalculations) {
-    if (!MountTmpfs("size=8m")) GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
+    if (!MountTmpfs("size=8m"))
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
     ASSERT_TRUE(host_.Start(kRoomForTheRuns)) << host_.Log();
     const fs::path filler = host_.pictures / "filler";
     load::RoadReport report = RunWithFault(
-        host_,
-        [&] { FillUp(filler); },
+        host_, [&] { FillUp(filler); },
         [&] {
             FillUp(filler);  // the space that pictures removed since then had taken
             ExpectGifIgnoredJpegAlerted(host_.port);
             fs::remove(filler);
-            for (const auto& entry : fs::directory_iterator(host_.pictures)) fs::remove(entry.path());
+            for (const auto& entry : fs::directory_iterator(host_.pictures))
+                fs::remove(entry.path());
         });
     ExpectOnlyPictureFaults(report, host_);
     EXPECT_FALSE(report.errors.empty()) << "the fault was seen";
@@ -176,13 +185,11 @@ int RemountReadOnly(const fs::path& Folder) {
 }
 
 TEST_F(MountedPictureFolder, ReadOnlyDuringCalculations) {
-    if (!MountTmpfs("size=64m")) GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
+    if (!MountTmpfs("size=64m"))
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
     ASSERT_TRUE(host_.Start(kRoomForTheRuns)) << host_.Log();
     load::RoadReport report = RunWithFault(
-        host_,
-        [&] {
-            EXPECT_EQ(RemountReadOnly(host_.pictures), 0) << std::strerror(errno);
-        },
+        host_, [&] { EXPECT_EQ(RemountReadOnly(host_.pictures), 0) << std::strerror(errno); },
         [&] {
             ExpectGifIgnoredJpegAlerted(host_.port);
             EXPECT_EQ(mount(nullptr, host_.pictures.c_str(), nullptr, MS_REMOUNT, "size=64m"), 0)
@@ -218,7 +225,8 @@ TEST(Faults, StyleAndPaletteFilesDeletedOrTruncatedMidRun) {
             }
         },
         [&] {
-            for (const auto& [path, text] : originals) std::ofstream(path, std::ios::binary) << text;
+            for (const auto& [path, text] : originals)
+                std::ofstream(path, std::ios::binary) << text;
         });
     EXPECT_EQ(report.ErrorCount(), 0u) << "a missing or short file leaves the values in force\n"
                                        << load::FormatReport(Road(host, 8, 120s, 40), report);
@@ -257,12 +265,13 @@ TEST(Faults, KilledMidWriteLeavesNoHalfWrittenPictureToServe) {
         ++pictures;
         load::Reply served = walk.Get("/exe/Temp/" + name);
         ASSERT_EQ(served.status, 200) << name;
-        EXPECT_TRUE(WholePicture(name, served.body)) << name << " of " << served.body.size() << " bytes";
+        EXPECT_TRUE(WholePicture(name, served.body))
+            << name << " of " << served.body.size() << " bytes";
     }
     EXPECT_GT(pictures, 0u);
     RecordProperty("temporary_files_left", static_cast<int>(temporaries));
-    std::printf("after 3 kills: %zu pictures, all whole; %zu temporary files left (never served)\n", pictures,
-                temporaries);
+    std::printf("after 3 kills: %zu pictures, all whole; %zu temporary files left (never served)\n",
+                pictures, temporaries);
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 

@@ -31,16 +31,25 @@ HostLauncher::~HostLauncher() {
 }
 
 bool HostLauncher::Start(const std::vector<std::string>& options) {
-    std::vector<std::string> arguments = {NATAL_HTTPD,      "--library",     NATAL_PAGE_LIBRARY,
-                                          "--port",         "0",             "--data-dir",
-                                          data.string(),    "--picture-dir", pictures.string(),
-                                          "--set",          "state_dir=" + state.string(),
-                                          "--access-log",   "off"};
+    std::vector<std::string> arguments = {NATAL_HTTPD,
+                                          "--library",
+                                          NATAL_PAGE_LIBRARY,
+                                          "--port",
+                                          "0",
+                                          "--data-dir",
+                                          data.string(),
+                                          "--picture-dir",
+                                          pictures.string(),
+                                          "--set",
+                                          "state_dir=" + state.string(),
+                                          "--access-log",
+                                          "off"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     const fs::path log = folder / ("stderr" + std::to_string(++log_number_) + ".log");
     const std::string line = server_.Start(arguments, log, std::chrono::seconds(10));
     std::smatch match;
-    if (!std::regex_search(line, match, std::regex("open http://127\\.0\\.0\\.1:([0-9]+)/"))) return false;
+    if (!std::regex_search(line, match, std::regex("open http://127\\.0\\.0\\.1:([0-9]+)/")))
+        return false;
     port = static_cast<unsigned>(std::stoul(match[1]));
     return true;
 }

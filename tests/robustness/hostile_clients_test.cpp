@@ -47,9 +47,11 @@ std::string OpenFrom(unsigned port, const std::string& source, int* status = nul
 }
 
 // A post of any form into a session from `source`; the status.
-int PostFrom(unsigned port, const std::string& source, const std::string& target, const std::string& body) {
+int PostFrom(unsigned port, const std::string& source, const std::string& target,
+             const std::string& body) {
     RawClient client(port, source);
-    client.Send("POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+    client.Send("POST " + target +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                 std::to_string(body.size()) + "\r\n\r\n" + body);
     return StatusOf(client.Read(10s));
@@ -62,7 +64,8 @@ TEST(HostileClients, ASessionFloodFromOneAddressLeavesRoomForOtherVisitors) {
     std::map<int, int> statuses;
     load::HttpConnection flood({"127.0.0.1", host.port}, 10s);
     for (int i = 0; i < 200; ++i) ++statuses[flood.Send("GET", kScript).status];
-    std::printf("200 bare visits from one address: %d x 303, %d x 503\n", statuses[303], statuses[503]);
+    std::printf("200 bare visits from one address: %d x 303, %d x 503\n", statuses[303],
+                statuses[503]);
     EXPECT_EQ(statuses[303], 16) << "the sessions one address may hold";
     EXPECT_EQ(statuses[503], 184);
     // Another address is served, and its visitor posts.
@@ -78,7 +81,8 @@ TEST(HostileClients, ASessionFloodFromOneAddressLeavesRoomForOtherVisitors) {
         EXPECT_FALSE(OpenFrom(host.port, "127.0.0." + std::to_string(visitor), &status).empty())
             << "new visitor " << visitor << " got " << status;
     }
-    EXPECT_EQ(StatusOf(GetFrom(host.port, "127.0.0.2", kept)), 200) << "the visitor who posted keeps the session";
+    EXPECT_EQ(StatusOf(GetFrom(host.port, "127.0.0.2", kept)), 200)
+        << "the visitor who posted keeps the session";
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 
@@ -92,7 +96,8 @@ TEST(HostileClients, BehindATrustedProxyTheLastForwardedAddressCounts) {
     };
     const Case cases[] = {
         {"127.0.0.1", "198.51.100.1, 203.0.113.7", 16},  // one client behind the proxy: its own 16
-        {"127.0.0.1", "198.51.100.1, 203.0.113.8", 16},  // the entry before the last is the client's word only
+        {"127.0.0.1", "198.51.100.1, 203.0.113.8",
+         16},  // the entry before the last is the client's word only
         {"127.0.0.1", "203.0.113.9", 16},
         {"127.0.0.2", "203.0.113.10", 16},  // not a trusted proxy: its own address counts
         {"127.0.0.2", "203.0.113.11", 0},
@@ -100,7 +105,8 @@ TEST(HostileClients, BehindATrustedProxyTheLastForwardedAddressCounts) {
     for (const Case& c : cases) {
         int served = 0;
         for (int i = 0; i < 20; ++i)
-            served += !OpenFrom(host.port, c.source, nullptr, std::string("X-Forwarded-For: ") + c.forwarded + "\r\n")
+            served += !OpenFrom(host.port, c.source, nullptr,
+                                std::string("X-Forwarded-For: ") + c.forwarded + "\r\n")
                            .empty();
         EXPECT_EQ(served, c.served) << c.source << " forwarding " << c.forwarded;
     }
@@ -112,11 +118,15 @@ TEST(HostileClients, AFifoWithAPictureNameFreezesNothing) {
     ASSERT_TRUE(host.Start()) << host.Log();
     const fs::path fifo = host.pictures / "1_1_nat_ch_7.gif";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
-    auto fifo_answer = std::async(std::launch::async, [&] { return GetFrom(host.port, "127.0.0.1", "/exe/Temp/1_1_nat_ch_7.gif"); });
+    auto fifo_answer = std::async(std::launch::async, [&] {
+        return GetFrom(host.port, "127.0.0.1", "/exe/Temp/1_1_nat_ch_7.gif");
+    });
     auto asked = std::chrono::steady_clock::now();
     std::string other = GetFrom(host.port, "127.0.0.2", kScript, {}, 1000ms);
-    std::printf("FIFO in the picture folder: another visitor answered %d in %.1f ms\n", StatusOf(other),
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
+    std::printf("FIFO in the picture folder: another visitor answered %d in %.1f ms\n",
+                StatusOf(other),
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked)
+                    .count());
     EXPECT_EQ(StatusOf(other), 303) << "another visitor is answered within a second";
     // A server that opened the FIFO waits for a writer: give it one, so that the test ends.
     int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -132,8 +142,8 @@ TEST(HostileClients, AClientTricklingItsRequestIsCutWithinTheTimeOut) {
     ASSERT_TRUE(host.Start({"--timeout", "2"})) << host.Log();
     RawClient slow(host.port);
     ASSERT_TRUE(slow.Connected());
-    const std::string request = "GET " + std::string(kScript) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " +
-                                std::string(200, 'a');
+    const std::string request = "GET " + std::string(kScript) +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(200, 'a');
     // One byte, then a quarter of a second of waiting for the server to close;
     // never idle long enough for an idle time-out.
     auto started = std::chrono::steady_clock::now();
@@ -143,7 +153,8 @@ TEST(HostileClients, AClientTricklingItsRequestIsCutWithinTheTimeOut) {
         ++sent;
         slow.Read(250ms, &closed);
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("trickling client: cut after %zu bytes in %.2f s (time-out 2 s)\n", sent, seconds);
     EXPECT_TRUE(closed) << "still open after " << sent << " bytes in " << seconds << " s";
     EXPECT_LT(seconds, 2.0 + 1.5) << "the request did not arrive whole within the time-out of 2 s";
@@ -155,7 +166,8 @@ TEST(HostileClients, AClientTricklingItsRequestIsCutWithinTheTimeOut) {
 std::vector<std::string> HexRuns(const std::string& text) {
     std::vector<std::string> runs;
     std::regex run("[0-9a-fA-F]{32,}");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), run); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), run);
+         it != std::sregex_iterator(); ++it)
         runs.push_back(it->str());
     return runs;
 }
@@ -169,11 +181,13 @@ TEST(HostileClients, NoSessionIdReachesTheAccessLog) {
     ASSERT_EQ(walk.Calculate().status, 200);
     const std::string id = walk.location.substr(walk.location.rfind('/') + 1);
     ASSERT_EQ(id.size(), 34u) << walk.location;
-    walk.Get(walk.location + "x");   // not a session address, but it holds the id
+    walk.Get(walk.location + "x");  // not a session address, but it holds the id
     walk.Get("/" + id);
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
     const std::string log = host.Log();
-    EXPECT_NE(log.find("/exe/orva_natal_chart/EXEC/"), std::string::npos) << "the session requests are logged\n" << log;
+    EXPECT_NE(log.find("/exe/orva_natal_chart/EXEC/"), std::string::npos)
+        << "the session requests are logged\n"
+        << log;
     EXPECT_EQ(log.find(id.substr(2)), std::string::npos) << log;
     EXPECT_TRUE(HexRuns(log).empty()) << log;
 }
@@ -181,7 +195,8 @@ TEST(HostileClients, NoSessionIdReachesTheAccessLog) {
 TEST(HostileClients, CalculationsFloodedFromOneAddressLeaveAnotherClientServed) {
     HostLauncher host("slots");
     // Room for the 40 flooding sessions and their connections: the flood is of requests.
-    ASSERT_TRUE(host.Start({"--sessions-per-address", "64", "--per-address-limit", "256"})) << host.Log();
+    ASSERT_TRUE(host.Start({"--sessions-per-address", "64", "--per-address-limit", "256"}))
+        << host.Log();
     constexpr int kFlooders = 40;
     std::atomic<int> posting{0};
     std::atomic<bool> done{false};
@@ -211,9 +226,11 @@ TEST(HostileClients, CalculationsFloodedFromOneAddressLeaveAnotherClientServed) 
     for (int i = 0; i < 40; ++i) ++opens[StatusOf(GetFrom(host.port, "127.0.0.2", kScript))];
     done = true;
     for (std::thread& flooder : flooders) flooder.join();
-    std::printf("40 flooding connections: the other client's 40 page opens got %d x 303, %d x 500, %d x 503; "
-                "the flood met its share %d times\n",
-                opens[303], opens[500], opens[503], refused_at_once.load());
+    std::printf(
+        "40 flooding connections: the other client's 40 page opens got %d x 303, %d x 500, %d x "
+        "503; "
+        "the flood met its share %d times\n",
+        opens[303], opens[500], opens[503], refused_at_once.load());
     EXPECT_EQ(opens[303], 40) << "500: " << opens[500] << ", 503: " << opens[503];
     EXPECT_GT(refused_at_once.load(), 0) << "the flooding address met its share";
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
@@ -226,10 +243,10 @@ void ExpectTooLargePage(const std::string& answer) {
     const std::string body = answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
     std::smatch nonce;
     const std::string policy = HeaderOf(answer, "Content-Security-Policy");
-    ASSERT_TRUE(std::regex_search(policy, nonce,
-                                  std::regex("script-src 'nonce-([0-9a-f]{32})'")))
+    ASSERT_TRUE(std::regex_search(policy, nonce, std::regex("script-src 'nonce-([0-9a-f]{32})'")))
         << answer.substr(0, 600);
-    EXPECT_NE(body.find("<script nonce=\"" + nonce[1].str() + "\">alert(\"The form was too large\");history.back();"),
+    EXPECT_NE(body.find("<script nonce=\"" + nonce[1].str() +
+                        "\">alert(\"The form was too large\");history.back();"),
               std::string::npos)
         << body;
     EXPECT_EQ(HeaderOf(answer, "Content-Type"), "text/html; charset=utf-8");
@@ -241,9 +258,10 @@ TEST(HostileClients, AnEndlessChunkedBodyIsAnswered413AtOnce) {
     PageWalk walk(host.port);
     ASSERT_TRUE(walk.Open());
     RawClient client(host.port);
-    ASSERT_TRUE(client.Send("POST " + load::ActionOf(walk.page.body) +
-                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                            "Transfer-Encoding: chunked\r\n\r\n"));
+    ASSERT_TRUE(client.Send(
+        "POST " + load::ActionOf(walk.page.body) +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n"));
     // Eight chunks of 4 KiB, twice the limit of 16 KiB, and no end: a server
     // that waits for the end of the body never answers.
     const std::string chunk = "1000\r\n" + std::string(4096, 'a') + "\r\n";
@@ -252,13 +270,15 @@ TEST(HostileClients, AnEndlessChunkedBodyIsAnswered413AtOnce) {
     ASSERT_EQ(sent, 8u * 4096);
     bool closed = false;
     std::string answer = client.Read(5s, &closed);
-    std::printf("endless chunked body: %d after %zu bytes sent (limit 16384)\n", StatusOf(answer), sent);
+    std::printf("endless chunked body: %d after %zu bytes sent (limit 16384)\n", StatusOf(answer),
+                sent);
     ExpectTooLargePage(answer);
     // Announced beyond the limit: the same page before the body is read.
     RawClient announced(host.port);
-    announced.Send("POST " + load::ActionOf(walk.page.body) +
-                   " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                   "Content-Length: 100000\r\n\r\n");
+    announced.Send(
+        "POST " + load::ActionOf(walk.page.body) +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 100000\r\n\r\n");
     ExpectTooLargePage(announced.Read(5s));
     EXPECT_EQ(walk.Get(walk.location).status, 200) << "the visitor's page is still there";
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
@@ -287,24 +307,30 @@ TEST_P(AmbiguousFraming, IsAnswered400AndTheConnectionClosed) {
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 
-const std::string kSmuggled = "GET @ HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Mozilla/5.0 Gecko\r\n\r\n";
+const std::string kSmuggled =
+    "GET @ HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Mozilla/5.0 Gecko\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     HostileClients, AmbiguousFraming,
     ::testing::Values(
         Framing{"LengthAndChunked",
-                "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n"
-                "0\r\n\r\n" + kSmuggled},
+                "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nTransfer-Encoding: "
+                "chunked\r\n\r\n"
+                "0\r\n\r\n" +
+                    kSmuggled},
         Framing{"TwoLengths",
-                "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nabcdef" +
+                "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nContent-Length: "
+                "6\r\n\r\nabcdef" +
                     kSmuggled},
         Framing{"UnknownCoding",
                 "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: gzip\r\n\r\nabc"},
         Framing{"ChunkedNotLast",
-                "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n"},
-        Framing{"NulInTarget",
-                std::string("GET @") + std::string(1, '\0') +
-                    "/EXEC/0/x HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Mozilla/5.0 Gecko\r\n\r\n"}),
+                "POST @ HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked, "
+                "gzip\r\n\r\n0\r\n\r\n"},
+        Framing{
+            "NulInTarget",
+            std::string("GET @") + std::string(1, '\0') +
+                "/EXEC/0/x HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Mozilla/5.0 Gecko\r\n\r\n"}),
     [](const ::testing::TestParamInfo<Framing>& info) { return std::string(info.param.name); });
 
 struct Refusal {
@@ -340,13 +366,14 @@ TEST_P(StartUpRefusal, NamesTheProblemAndExitsWithStatusOne) {
     EXPECT_NE(host.Log().find(GetParam().message), std::string::npos) << host.Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(HostileClients, StartUpRefusal,
-                         ::testing::Values(Refusal{"NoAtlasIndex", "has no atlas (towns.ndx is missing)"},
-                                           Refusal{"NoAtlas", "has no atlas (towns.nd is missing)"},
-                                           Refusal{"NoPictureFolder", "does not exist or is no folder"},
-                                           Refusal{"PictureFolderIsAFile", "does not exist or is no folder"},
-                                           Refusal{"PictureFolderReadOnly", "cannot be written"}),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    HostileClients, StartUpRefusal,
+    ::testing::Values(Refusal{"NoAtlasIndex", "has no atlas (towns.ndx is missing)"},
+                      Refusal{"NoAtlas", "has no atlas (towns.nd is missing)"},
+                      Refusal{"NoPictureFolder", "does not exist or is no folder"},
+                      Refusal{"PictureFolderIsAFile", "does not exist or is no folder"},
+                      Refusal{"PictureFolderReadOnly", "cannot be written"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(HostileClients, TheSiteAddressLeadsToThePage) {
     HostLauncher host("root");

@@ -26,10 +26,12 @@ TEST(InstanceTag, HostOptionIsTwoLowerCaseHexDigits) {
         std::string value;
         std::string tag;  // "" = refused
     };
-    for (const Case& c : {Case{"3", "03"}, Case{"03", "03"}, Case{"2A", "2a"}, Case{"ff", "ff"}, Case{"100", ""},
-                          Case{"g", ""}, Case{"", ""}, Case{"-1", ""}, Case{" 1", ""}}) {
+    for (const Case& c :
+         {Case{"3", "03"}, Case{"03", "03"}, Case{"2A", "2a"}, Case{"ff", "ff"}, Case{"100", ""},
+          Case{"g", ""}, Case{"", ""}, Case{"-1", ""}, Case{" 1", ""}}) {
         if (c.tag.empty()) {
-            EXPECT_THROW(host::ParseHostOptions({"--instance", c.value}), std::invalid_argument) << c.value;
+            EXPECT_THROW(host::ParseHostOptions({"--instance", c.value}), std::invalid_argument)
+                << c.value;
         } else {
             EXPECT_EQ(host::ParseHostOptions({"--instance", c.value}).instance, c.tag) << c.value;
         }
@@ -57,20 +59,25 @@ TEST(InstanceTag, BeginsEverySessionIdAndKeepsTheRandomBits) {
     EXPECT_EQ(route.kind, framework::Route::Kind::Session);
     EXPECT_EQ(route.session_id, id);
     for (std::string bad : {id.substr(1), id + "0", std::string("2A") + id.substr(2)})
-        EXPECT_EQ(framework::RoutePath("/EXEC/4/" + bad, "EXEC").kind, framework::Route::Kind::NotFound) << bad;
+        EXPECT_EQ(framework::RoutePath("/EXEC/4/" + bad, "EXEC").kind,
+                  framework::Route::Kind::NotFound)
+            << bad;
 }
 
 TEST(InstanceTag, InstallationSettingsCarryTagAndTimeout) {
     using Values = std::map<std::string, std::string>;
-    framework::InstallationSettings settings(Values{{"instance_tag", "07"}, {"session_timeout_seconds", "45"}});
+    framework::InstallationSettings settings(
+        Values{{"instance_tag", "07"}, {"session_timeout_seconds", "45"}});
     framework::ApplicationSettings application = settings.ForApplication();
     EXPECT_EQ(application.instance_tag, "07");
     ASSERT_TRUE(application.session_timeout);
     EXPECT_EQ(*application.session_timeout, 45s);
     EXPECT_FALSE(framework::InstallationSettings().ForApplication().session_timeout);
-    EXPECT_THROW(framework::InstallationSettings(Values{{"instance_tag", "7"}}).ForApplication(), std::invalid_argument);
-    EXPECT_THROW(framework::InstallationSettings(Values{{"session_timeout_seconds", "0"}}).ForApplication(),
+    EXPECT_THROW(framework::InstallationSettings(Values{{"instance_tag", "7"}}).ForApplication(),
                  std::invalid_argument);
+    EXPECT_THROW(
+        framework::InstallationSettings(Values{{"session_timeout_seconds", "0"}}).ForApplication(),
+        std::invalid_argument);
 }
 
 class EmptyPage : public framework::TIWAppForm {};
@@ -83,12 +90,13 @@ TEST(InstanceTag, ApplicationTagsItsSessionsAndExpiresThemAtTheSetTimeout) {
     settings.instance_tag = "5c";
     settings.session_timeout = 30s;
     auto controller = std::make_unique<framework::TIWServerControllerBase>();
-    framework::Application application(std::move(controller), [] { return std::make_unique<EmptyPage>(); },
-                                       settings, clocks);
+    framework::Application application(
+        std::move(controller), [] { return std::make_unique<EmptyPage>(); }, settings, clocks);
     framework::Request open;
     open.method = "GET";
     open.script_name = "/app";
-    open.headers = {{"user-agent", "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"}};
+    open.headers = {
+        {"user-agent", "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"}};
     framework::Response created = application.handle(open);
     ASSERT_EQ(created.status, 303);
     std::string location = created.Header("Location");
@@ -112,7 +120,8 @@ TEST(PartialPictures, OldOnesAreRemovedWithTheOldPictures) {
     fs::path folder = fs::temp_directory_path() / ("natal_partial_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const char* name : {".picture-Ab3xYz", "1_1_nat_ch_1.gif", ".picture-short", "notes.txt", ".picture-Ab3xYzz"})
+    for (const char* name :
+         {".picture-Ab3xYz", "1_1_nat_ch_1.gif", ".picture-short", "notes.txt", ".picture-Ab3xYzz"})
         std::ofstream(folder / name) << "x";
     EXPECT_TRUE(framework::IsPartialPictureName(".picture-Ab3xYz"));
     EXPECT_FALSE(framework::IsPartialPictureName(".picture-Ab3xYzz"));

@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 
 // At most `roads` roads per visitor (each a session), whatever the machine's
 // speed; `duration` only bounds a slow machine's run.
-load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration, std::size_t roads) {
+load::RoadConfig Road(const HostLauncher& host, unsigned visitors, std::chrono::seconds duration,
+                      std::size_t roads) {
     load::RoadConfig config;
     config.target.port = host.port;
     config.visitors = visitors;
@@ -36,8 +37,9 @@ std::string Describe(const load::RoadConfig& config, const load::RoadReport& rep
 TEST(Load, ThirtyTwoVisitorsCompleteEveryRoadWithoutAnError) {
     HostLauncher host("load32");
     // Every visitor is 127.0.0.1: room for all 32 x 40 sessions and all 32 requests at once.
-    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--per-address-limit", "256", "--session-limit", "2000",
-                            "--sessions-per-address", "2000", "--requests-per-address", "32"}))
+    ASSERT_TRUE(
+        host.Start({"--session-timeout", "30", "--per-address-limit", "256", "--session-limit",
+                    "2000", "--sessions-per-address", "2000", "--requests-per-address", "32"}))
         << host.Log();
     load::RoadConfig config = Road(host, 32, 8s, 40);
     load::RoadReport report = load::RunRoads(config);
@@ -52,8 +54,9 @@ TEST(Load, ThirtyTwoVisitorsCompleteEveryRoadWithoutAnError) {
 TEST(Load, SixtyFourVisitorsMeetOnlyTheRequestLimit) {
     HostLauncher host("load64");
     // Roads cut short by the limit leave their sessions behind: room for them all.
-    ASSERT_TRUE(host.Start({"--session-timeout", "30", "--session-limit", "8000", "--per-address-limit", "256",
-                            "--sessions-per-address", "8000", "--requests-per-address", "32"}))
+    ASSERT_TRUE(
+        host.Start({"--session-timeout", "30", "--session-limit", "8000", "--per-address-limit",
+                    "256", "--sessions-per-address", "8000", "--requests-per-address", "32"}))
         << host.Log();
     load::RoadConfig config = Road(host, 64, 6s, 100);
     load::RoadReport report = load::RunRoads(config);
@@ -66,8 +69,9 @@ TEST(Load, SixtyFourVisitorsMeetOnlyTheRequestLimit) {
 
 TEST(Load, SessionsLeftToExpireReturnDescriptorsAndMemory) {
     HostLauncher host("expire");
-    ASSERT_TRUE(host.Start({"--session-timeout", "2", "--session-limit", "3000", "--per-address-limit", "256",
-                            "--sessions-per-address", "3000", "--requests-per-address", "32"}))
+    ASSERT_TRUE(
+        host.Start({"--session-timeout", "2", "--session-limit", "3000", "--per-address-limit",
+                    "256", "--sessions-per-address", "3000", "--requests-per-address", "32"}))
         << host.Log();
     // The first sessions load what every later one shares; the level is taken after them.
     load::RoadConfig warm = Road(host, 4, 2s, 25);
@@ -87,8 +91,8 @@ TEST(Load, SessionsLeftToExpireReturnDescriptorsAndMemory) {
 
 TEST(Load, SigtermUnderLoadAnswersTheRequestsInFlightAndExitsZero) {
     HostLauncher host("sigterm");
-    ASSERT_TRUE(host.Start({"--per-address-limit", "256", "--session-limit", "2000", "--sessions-per-address",
-                            "2000", "--requests-per-address", "32"}))
+    ASSERT_TRUE(host.Start({"--per-address-limit", "256", "--session-limit", "2000",
+                            "--sessions-per-address", "2000", "--requests-per-address", "32"}))
         << host.Log();
     // Stopped once 200 of the 1600 roads have ended, while the other visitors calculate.
     load::RoadConfig config = Road(host, 16, 60s, 100);
@@ -109,7 +113,8 @@ TEST(Load, SigtermUnderLoadAnswersTheRequestsInFlightAndExitsZero) {
     EXPECT_GT(report.roads, 0u);
     // After the stop began: refused connections and the stopping answer, nothing cut off.
     for (const auto& [kind, count] : report.errors) {
-        bool turned_away = kind.find("connect:") != std::string::npos || kind.find("status 503") != std::string::npos;
+        bool turned_away = kind.find("connect:") != std::string::npos ||
+                           kind.find("status 503") != std::string::npos;
         EXPECT_TRUE(turned_away) << kind << " x" << count << "\n" << Describe(config, report);
     }
 }

@@ -32,7 +32,8 @@ public:
         for (const char* list : {"IWComboBox2", "IWComboBox3", "IWComboBox4"}) {
             auto options = load::OptionsOf(page.body, list);
             if (options.empty() || options.back().value < 0) return false;
-            Post(std::string(list) + "=" + std::to_string(options.back().value) + "&__event=" + list);
+            Post(std::string(list) + "=" + std::to_string(options.back().value) +
+                 "&__event=" + list);
             if (page.status != 200) return false;
         }
         return true;

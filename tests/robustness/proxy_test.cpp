@@ -35,14 +35,16 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
 
 class Nginx {
 public:
-    Nginx(const std::string& binary, const fs::path& prefix, unsigned port) : prefix_(prefix), port_(port) {
+    Nginx(const std::string& binary, const fs::path& prefix, unsigned port)
+        : prefix_(prefix), port_(port) {
         pid_ = fork();
         if (pid_ == 0) {
             std::string log = (prefix / "nginx.out").string();
@@ -53,7 +55,8 @@ public:
             }
             std::string conf = (prefix / "nginx.conf").string();
             std::string pre = prefix.string() + "/";
-            execl(binary.c_str(), binary.c_str(), "-p", pre.c_str(), "-c", conf.c_str(), static_cast<char*>(nullptr));
+            execl(binary.c_str(), binary.c_str(), "-p", pre.c_str(), "-c", conf.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -61,7 +64,8 @@ public:
         if (pid_ <= 0) return;
         kill(pid_, SIGQUIT);
         int status = 0;
-        for (int i = 0; i < 500 && waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 500 && waitpid(pid_, &status, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(10ms);
         kill(pid_, SIGKILL);
         waitpid(pid_, &status, 0);
     }
@@ -74,7 +78,9 @@ public:
         }
         return false;
     }
-    std::string Log() const { return ReadFile(prefix_ / "nginx.out") + ReadFile(prefix_ / "error.log"); }
+    std::string Log() const {
+        return ReadFile(prefix_ / "nginx.out") + ReadFile(prefix_ / "error.log");
+    }
 
 private:
     fs::path prefix_;
@@ -90,8 +96,9 @@ public:
     explicit ProxyRig(const std::string& nginx) : one("proxy1"), two("proxy2"), nginx_(nginx) {}
     bool Start(std::string& why) {
         const fs::path shared = one.pictures;
-        const std::vector<std::string> room = {"--per-address-limit", "256", "--trusted-proxy", "127.0.0.1",
-                                               "--sessions-per-address", "2000", "--requests-per-address", "32"};
+        const std::vector<std::string> room = {
+            "--per-address-limit",    "256",  "--trusted-proxy",        "127.0.0.1",
+            "--sessions-per-address", "2000", "--requests-per-address", "32"};
         std::vector<std::string> first = room, second = room;
         first.insert(first.end(), {"--instance", "1"});
         second.insert(second.end(), {"--instance", "2", "--picture-dir", shared.string()});
@@ -102,7 +109,8 @@ public:
         prefix = one.folder / "nginx";
         fs::create_directories(prefix);
         port = FreeLoopbackPort();
-        std::string conf = ReadFile(fs::path(NATAL_SOURCE_DIR) / "tests/robustness/nginx_two_instances.conf.in");
+        std::string conf =
+            ReadFile(fs::path(NATAL_SOURCE_DIR) / "tests/robustness/nginx_two_instances.conf.in");
         conf = Replace(conf, "@PREFIX@", prefix.string());
         conf = Replace(conf, "@PORT1@", std::to_string(one.port));
         conf = Replace(conf, "@PORT2@", std::to_string(two.port));
@@ -128,7 +136,8 @@ private:
 
 TEST(Proxy, TwoInstancesBehindNginxServeEveryRoadFromTheInstanceOfItsSession) {
     const std::string nginx = FindNginx();
-    if (nginx.empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
+    if (nginx.empty())
+        GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
     ProxyRig rig(nginx);
     std::string why;
     ASSERT_TRUE(rig.Start(why)) << why;
@@ -155,7 +164,8 @@ TEST(Proxy, TwoInstancesBehindNginxServeEveryRoadFromTheInstanceOfItsSession) {
     EXPECT_EQ(answer.status, 404);
     EXPECT_NE(answer.body.find("Session not found. Session may have expired."), std::string::npos);
     // An address whose tag names no instance is turned away by the proxy.
-    std::string unknown = std::regex_replace(walk.location, std::regex("/[0-9a-f]{2}([0-9a-f]{32})$"), "/7f$1");
+    std::string unknown =
+        std::regex_replace(walk.location, std::regex("/[0-9a-f]{2}([0-9a-f]{32})$"), "/7f$1");
     EXPECT_EQ(walk.Get(unknown).status, 404);
 
     EXPECT_EQ(rig.one.Stop(SIGTERM), 0) << rig.one.Log();
@@ -164,7 +174,8 @@ TEST(Proxy, TwoInstancesBehindNginxServeEveryRoadFromTheInstanceOfItsSession) {
 
 TEST(Proxy, NginxRefusesASymlinkedPictureAndLogsNoSessionAddress) {
     const std::string nginx = FindNginx();
-    if (nginx.empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
+    if (nginx.empty())
+        GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
     ProxyRig rig(nginx);
     std::string why;
     ASSERT_TRUE(rig.Start(why)) << why;
@@ -185,12 +196,15 @@ TEST(Proxy, NginxRefusesASymlinkedPictureAndLogsNoSessionAddress) {
     ASSERT_EQ(walk.Calculate().status, 200);
     const std::string id = walk.location.substr(walk.location.rfind('/') + 1);
     ASSERT_EQ(id.size(), 34u);
-    EXPECT_EQ(load::HttpConnection({"127.0.0.1", rig.port}).Send("GET", "/").status, 302) << "\"/\" leads to the page";
+    EXPECT_EQ(load::HttpConnection({"127.0.0.1", rig.port}).Send("GET", "/").status, 302)
+        << "\"/\" leads to the page";
     EXPECT_EQ(rig.one.Stop(SIGTERM), 0);
     EXPECT_EQ(rig.two.Stop(SIGTERM), 0);
     rig.proxy.reset();  // nginx writes its log out as it stops
     const std::string log = ReadFile(rig.prefix / "access.log");
-    EXPECT_NE(log.find("/exe/orva_natal_chart/EXEC/-"), std::string::npos) << "session requests are logged\n" << log;
+    EXPECT_NE(log.find("/exe/orva_natal_chart/EXEC/-"), std::string::npos)
+        << "session requests are logged\n"
+        << log;
     EXPECT_EQ(log.find(id.substr(2)), std::string::npos) << log;
     EXPECT_FALSE(std::regex_search(log, std::regex("[0-9a-f]{32}"))) << log;
 }
@@ -199,7 +213,8 @@ TEST(Proxy, TheReadmesNginxBlocksRefuseSymlinksAndLogNoSessionAddress) {
     const std::string readme = ReadFile(fs::path(NATAL_SOURCE_DIR) / "README.md");
     std::regex block("```nginx\n([\\s\\S]*?)```");
     int blocks = 0, picture_blocks = 0;
-    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), block); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), block);
+         it != std::sregex_iterator(); ++it) {
         const std::string text = (*it)[1];
         ++blocks;
         if (text.find("alias ") != std::string::npos) {
@@ -207,14 +222,18 @@ TEST(Proxy, TheReadmesNginxBlocksRefuseSymlinksAndLogNoSessionAddress) {
             EXPECT_NE(text.find("disable_symlinks on;"), std::string::npos) << text;
         }
         if (text.find("server {") != std::string::npos) {
-            EXPECT_TRUE(std::regex_search(text, std::regex("access_log [^;]* natal;|access_log off;"))) << text;
+            EXPECT_TRUE(
+                std::regex_search(text, std::regex("access_log [^;]* natal;|access_log off;")))
+                << text;
         }
         EXPECT_EQ(text.find("$request_uri"), std::string::npos) << text;
     }
     EXPECT_GE(blocks, 2);
     EXPECT_GE(picture_blocks, 1);
-    EXPECT_NE(readme.find("log_format natal '$remote_addr [$time_local] \"$request_method $natal_logged_uri\""),
-              std::string::npos);
+    EXPECT_NE(
+        readme.find(
+            "log_format natal '$remote_addr [$time_local] \"$request_method $natal_logged_uri\""),
+        std::string::npos);
 }
 
 }  // namespace

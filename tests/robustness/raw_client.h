@@ -46,7 +46,8 @@ public:
     bool Send(const std::string& bytes) {
         std::size_t sent = 0;
         while (fd_ >= 0 && sent < bytes.size()) {
-            ssize_t n = send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ssize_t n =
+                send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n <= 0) return false;
             sent += static_cast<std::size_t>(n);
         }
@@ -78,21 +79,27 @@ private:
 // The status of the first answer in `bytes` (0 when there is none).
 inline int StatusOf(const std::string& bytes) {
     std::smatch match;
-    return std::regex_search(bytes, match, std::regex("^HTTP/1\\.[01] ([0-9]{3})")) ? std::stoi(match[1]) : 0;
+    return std::regex_search(bytes, match, std::regex("^HTTP/1\\.[01] ([0-9]{3})"))
+               ? std::stoi(match[1])
+               : 0;
 }
 
 // The value of a header of the first answer, "" when absent.
 inline std::string HeaderOf(const std::string& bytes, const std::string& name) {
     std::smatch match;
     std::string head = bytes.substr(0, bytes.find("\r\n\r\n"));
-    return std::regex_search(head, match, std::regex("\r\n" + name + ": ([^\r]*)", std::regex::icase)) ? match[1].str()
-                                                                                                        : "";
+    return std::regex_search(head, match,
+                             std::regex("\r\n" + name + ": ([^\r]*)", std::regex::icase))
+               ? match[1].str()
+               : "";
 }
 
 // How many answers begin in `bytes`.
 inline int AnswerCount(const std::string& bytes) {
     int count = 0;
-    for (std::size_t at = bytes.find("HTTP/1."); at != std::string::npos; at = bytes.find("HTTP/1.", at + 1)) ++count;
+    for (std::size_t at = bytes.find("HTTP/1."); at != std::string::npos;
+         at = bytes.find("HTTP/1.", at + 1))
+        ++count;
     return count;
 }
 
@@ -101,10 +108,11 @@ inline std::string GetFrom(unsigned port, const std::string& source, const std::
                            const std::string& extra_headers = {},
                            std::chrono::milliseconds wait = std::chrono::seconds(10)) {
     RawClient client(port, source);
-    if (!client.Send("GET " + target +
-                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Mozilla/5.0 (X11; Linux x86_64; rv:128.0) "
-                     "Gecko/20100101 Firefox/128.0\r\nConnection: close\r\n" +
-                     extra_headers + "\r\n"))
+    if (!client.Send(
+            "GET " + target +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Mozilla/5.0 (X11; Linux x86_64; rv:128.0) "
+            "Gecko/20100101 Firefox/128.0\r\nConnection: close\r\n" +
+            extra_headers + "\r\n"))
         return {};
     return client.Read(wait);
 }

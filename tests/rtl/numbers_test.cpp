@@ -19,10 +19,19 @@ struct RoundCase {
 
 TEST(Numbers, RoundHalvesToEvenTruncTowardZero) {
     const RoundCase cases[] = {
-        {0.5L, 0, 0},     {1.5L, 2, 1},      {2.5L, 2, 2},       {3.5L, 4, 3},
-        {-0.5L, 0, 0},    {-1.5L, -2, -1},   {-2.5L, -2, -2},    {2.4999999L, 2, 2},
-        {2.5000001L, 3, 2}, {-1.7L, -2, -1}, {1e15L + 0.5L, 1000000000000000LL, 1000000000000000LL},
-        {-9223372036854775808.0L, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min()},
+        {0.5L, 0, 0},
+        {1.5L, 2, 1},
+        {2.5L, 2, 2},
+        {3.5L, 4, 3},
+        {-0.5L, 0, 0},
+        {-1.5L, -2, -1},
+        {-2.5L, -2, -2},
+        {2.4999999L, 2, 2},
+        {2.5000001L, 3, 2},
+        {-1.7L, -2, -1},
+        {1e15L + 0.5L, 1000000000000000LL, 1000000000000000LL},
+        {-9223372036854775808.0L, std::numeric_limits<int64_t>::min(),
+         std::numeric_limits<int64_t>::min()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.x), c.round) << static_cast<double>(c.x);
@@ -36,7 +45,8 @@ TEST(Numbers, ConversionsRaiseOutsideTheirRange) {
         EXPECT_THROW(Round(x), EMathError);
         EXPECT_THROW(Trunc(x), EMathError);
     }
-    const Extended bad32[] = {kNaN, kInf, -kInf, 2147483648.0L, 2147483647.5L, -2147483649.0L, 1e300L};
+    const Extended bad32[] = {kNaN,          kInf,           -kInf, 2147483648.0L,
+                              2147483647.5L, -2147483649.0L, 1e300L};
     for (Extended x : bad32) EXPECT_THROW(RoundInt(x), EMathError) << static_cast<double>(x);
     EXPECT_THROW(TruncInt(2147483648.0L), EMathError);
     EXPECT_THROW(FloorToInt(-2147483648.5L), EMathError);

@@ -17,7 +17,10 @@ protected:
 
 TEST_F(RandomTest, FollowsTheLinearCongruentialFormula) {
     SetRandSeed(0);
-    struct Step { uint32_t seed; int32_t random1000; };
+    struct Step {
+        uint32_t seed;
+        int32_t random1000;
+    };
     // seed := seed * 134775813 + 1 (mod 2^32); Random(n) = (seed * n) >> 32.
     const Step steps[] = {{1u, 0}, {134775814u, 31}, {3698175007u, 861}, {870078620u, 202}};
     for (const auto& s : steps) {
@@ -59,7 +62,9 @@ TEST_F(RandomTest, ConcurrentDrawsNeverLoseAStep) {
     constexpr int kDraws = 5000;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([] { for (int i = 0; i < kDraws; ++i) Random(100); });
+        threads.emplace_back([] {
+            for (int i = 0; i < kDraws; ++i) Random(100);
+        });
     for (auto& t : threads) t.join();
     uint32_t expected = 7;
     for (int i = 0; i < kThreads * kDraws; ++i) expected = expected * 134775813u + 1u;

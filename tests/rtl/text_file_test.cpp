@@ -17,7 +17,8 @@ class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("natal_text_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("natal_text_file_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
@@ -38,7 +39,10 @@ protected:
 
 TEST_F(TextFileTest, SplitsLinesAtEveryLineBreak) {
     using Lines = std::vector<std::string>;
-    struct Case { std::string bytes; Lines lines; };
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"a", {"a"}},

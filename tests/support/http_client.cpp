@@ -48,12 +48,13 @@ int Connect(unsigned port) {
     return fd;
 }
 
-Reply Http(unsigned port, const std::string& method, const std::string& target, const std::string& body,
-           const std::string& agent, const std::string& extra_headers) {
+Reply Http(unsigned port, const std::string& method, const std::string& target,
+           const std::string& body, const std::string& agent, const std::string& extra_headers) {
     Reply reply;
     int fd = Connect(port);
     if (fd < 0) return reply;
-    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    std::string request =
+        method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!agent.empty()) request += "User-Agent: " + agent + "\r\n";
     if (method == "POST")
         request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +

@@ -12,7 +12,9 @@ namespace natal::test_support {
 
 namespace {
 
-int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 }  // namespace
 
@@ -24,8 +26,8 @@ void ServerProcess::Kill() {
     }
 }
 
-std::string ServerProcess::Start(std::vector<std::string> arguments, const std::filesystem::path& log,
-                                 std::chrono::milliseconds wait) {
+std::string ServerProcess::Start(std::vector<std::string> arguments,
+                                 const std::filesystem::path& log, std::chrono::milliseconds wait) {
     int out[2];
     if (pipe(out) != 0) return {};
     pid = fork();
@@ -44,7 +46,9 @@ std::string ServerProcess::Start(std::vector<std::string> arguments, const std::
     std::string line;
     char c;
     pollfd ready{out[0], POLLIN, 0};
-    while (poll(&ready, 1, static_cast<int>(wait.count())) > 0 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    while (poll(&ready, 1, static_cast<int>(wait.count())) > 0 && read(out[0], &c, 1) == 1 &&
+           c != '\n')
+        line += c;
     close(out[0]);
     return line;
 }

@@ -30,7 +30,8 @@ protected:
     // The alert text a page carries, as its script holds it (JSON).
     static std::string AlertOf(const std::string& html) {
         std::smatch match;
-        if (!std::regex_search(html, match, std::regex(R"(alert\(("(?:[^"\\]|\\.)*")\))"))) return "<none>";
+        if (!std::regex_search(html, match, std::regex(R"(alert\(("(?:[^"\\]|\\.)*")\))")))
+            return "<none>";
         return match[1];
     }
     void ExpectLockFree() {
@@ -50,10 +51,12 @@ TEST_F(ApplicationTest, CalculateThroughAPostShowsThePicture) {
     ASSERT_EQ(page.status, 200);
     HtmlDoc before(page.body);
     EXPECT_EQ(before.One("//input[@id='IWEdit4']/@value"), "2006");
-    EXPECT_EQ(before.Count("//img[@id='IWImageFile1']"), 0u) << "hidden until the first calculation";
+    EXPECT_EQ(before.Count("//img[@id='IWImageFile1']"), 0u)
+        << "hidden until the first calculation";
     EXPECT_EQ(before.Count("//button[@value='IWButton2']"), 0u);
 
-    framework::Response result = client.Post("IWEdit2=5&IWComboBox1=10&IWEdit3=9%3A00&__button=IWButton1");
+    framework::Response result =
+        client.Post("IWEdit2=5&IWComboBox1=10&IWEdit3=9%3A00&__button=IWButton1");
     ASSERT_EQ(result.status, 200);
     HtmlDoc after(result.body);
     const std::string src = after.One("//img[@id='IWImageFile1']/@src");
@@ -99,7 +102,8 @@ TEST_F(ApplicationTest, FailingStyleFileReachesTheVisitorAsAnAlert) {
     ASSERT_EQ(result.status, 200);
     const std::string alert = AlertOf(result.body);
     EXPECT_NE(alert.find("American.zdi"), std::string::npos) << alert;
-    EXPECT_EQ(alert.find(folder.Root()), std::string::npos) << "no server path in the alert: " << alert;
+    EXPECT_EQ(alert.find(folder.Root()), std::string::npos)
+        << "no server path in the alert: " << alert;
     ExpectLockFree();
     EXPECT_EQ(HtmlDoc(result.body).Count("//img[@id='IWImageFile1']"), 0u);
 
@@ -126,7 +130,8 @@ TEST_F(ApplicationTest, RemovedPictureFolderDuringAStepReachesTheVisitorAsAnAler
     std::filesystem::create_directories(folder.PictureDir());
     framework::Response again = client.Post("__button=IWButton2");
     EXPECT_EQ(AlertOf(again.body), "<none>");
-    EXPECT_NE(HtmlDoc(again.body).One("//img[@id='IWImageFile1']/@src").find(".jpg"), std::string::npos);
+    EXPECT_NE(HtmlDoc(again.body).One("//img[@id='IWImageFile1']/@src").find(".jpg"),
+              std::string::npos);
 }
 
 TEST_F(ApplicationTest, WithoutTheAtlasANewVisitorGetsTheErrorPage) {
@@ -150,7 +155,8 @@ TEST(ServerController, CarriesTheSettingsThePageReliesOn) {
     EXPECT_EQ(controller.Port, 0);
     EXPECT_EQ(controller.SSLPort, 0);
     EXPECT_EQ(controller.SupportedBrowsers,
-              (std::set<framework::TBrowser>{framework::TBrowser::brIE, framework::TBrowser::brNetscape6}));
+              (std::set<framework::TBrowser>{framework::TBrowser::brIE,
+                                             framework::TBrowser::brNetscape6}));
     framework::TIWSessionSetup setup;
     std::unique_ptr<framework::TIWAppForm> form;
     ASSERT_TRUE(controller.OnNewSession);

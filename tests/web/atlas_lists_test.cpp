@@ -132,7 +132,8 @@ TEST_F(SmallAtlasTest, CalculateTakesThePickedTownsZoneForTheEnteredDate) {
             page.IWEdit4.Text = "2006";
             page.IWComboBox1.ItemIndex = 6;
             page.CheckBirthData();
-            EXPECT_EQ(page.IWEdit7.Text, "2.0000") << "the zone written by the checks still counts as the pick's";
+            EXPECT_EQ(page.IWEdit7.Text, "2.0000")
+                << "the zone written by the checks still counts as the pick's";
         }
     }
 }
@@ -146,7 +147,8 @@ TEST_F(CommittedAtlasTest, GivesParisWithItsSummerZone) {
         page->IWComboBox2.ItemIndex = static_cast<int>(r);
         page->IWComboBox2Change();
         for (std::size_t c = 0; c < page->IWComboBox3.Items.size(); ++c)
-            if (page->IWComboBox2.Items[r] == "France" && page->IWComboBox3.Items[c] == "Ile-de-France")
+            if (page->IWComboBox2.Items[r] == "France" &&
+                page->IWComboBox3.Items[c] == "Ile-de-France")
                 region = static_cast<int>(r), country = static_cast<int>(c);
     }
     ASSERT_GE(country, 0) << "France is a region of the atlas, Ile-de-France one of its parts";

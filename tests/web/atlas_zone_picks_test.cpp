@@ -34,16 +34,20 @@ TEST_F(AtlasZonePickTest, TownFillsTheZoneOfItsPlace) {
         {"United States", "Indiana", "Vincennes 05W00 ", 2020, 7, 1, "4.0000", "W"},
         {"Russia", "Sakha", "Ust-Nera 10E00 ", 2025, 1, 15, "10.0000", "E"},
         {"North America", "Canada", "Vancouver 07W00 ", 2027, 1, 1, "7.0000", "W"},
-        {"Africa", "Morocco", "Casablanca 00E00 ", 2027, 1, 1, "0.0000", "W"},  // zero is written west
+        {"Africa", "Morocco", "Casablanca 00E00 ", 2027, 1, 1, "0.0000",
+         "W"},  // zero is written west
         {"China", "Xinjiang", "Urumqi 06E00 ", 2020, 1, 15, "6.0000", "E"},
     };
     for (const auto& c : cases) {
         page->IWEdit4.Text = std::to_string(c.Year);
         page->IWComboBox1.ItemIndex = c.Month - 1;
         page->IWEdit2.Text = std::to_string(c.Day);
-        ASSERT_TRUE(Pick(*page, page->IWComboBox2, &TformMain::IWComboBox2Change, c.Region)) << c.Region;
-        ASSERT_TRUE(Pick(*page, page->IWComboBox3, &TformMain::IWComboBox3Change, c.Country)) << c.Country;
-        ASSERT_TRUE(Pick(*page, page->IWComboBox4, &TformMain::IWComboBox4Change, c.Town, true)) << c.Town;
+        ASSERT_TRUE(Pick(*page, page->IWComboBox2, &TformMain::IWComboBox2Change, c.Region))
+            << c.Region;
+        ASSERT_TRUE(Pick(*page, page->IWComboBox3, &TformMain::IWComboBox3Change, c.Country))
+            << c.Country;
+        ASSERT_TRUE(Pick(*page, page->IWComboBox4, &TformMain::IWComboBox4Change, c.Town, true))
+            << c.Town;
         EXPECT_EQ(page->IWEdit7.Text, c.Zone) << c.Town;
         EXPECT_EQ(page->IWComboBox14.Text(), c.Side) << c.Town;
     }

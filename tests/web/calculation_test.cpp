@@ -64,15 +64,16 @@ TEST_F(CalculationTest, ShowsThePictureTheDateLineAndBothTables) {
     EXPECT_EQ(static_cast<unsigned char>(gif[6]) + 256 * static_cast<unsigned char>(gif[7]), 600);
     EXPECT_EQ(static_cast<unsigned char>(gif[8]) + 256 * static_cast<unsigned char>(gif[9]), 600);
 
-    const std::vector<framework::TIWControl*> shown = {&page->IWRectangle1, &page->IWButton2, &page->IWButton3,
-                                                       &page->IWComboBox9, &page->IWGrid1, &page->IWGrid2};
-    for (auto* control : shown)
-        EXPECT_TRUE(control->Visible) << control->Name;
+    const std::vector<framework::TIWControl*> shown = {&page->IWRectangle1, &page->IWButton2,
+                                                       &page->IWButton3,    &page->IWComboBox9,
+                                                       &page->IWGrid1,      &page->IWGrid2};
+    for (auto* control : shown) EXPECT_TRUE(control->Visible) << control->Name;
     EXPECT_EQ(page->IWRectangle1.Text, "Oct. 01, 2006 09:00 AM");
     EXPECT_EQ(page->IWGrid1.Top, 248 + 600 + 5);
     EXPECT_EQ(page->IWGrid2.Top, page->IWGrid1.Top);
     EXPECT_EQ(page->IWGrid2.Left, 12 + 275 + 1);
-    EXPECT_EQ(page->IWGrid1.RowCount, 1 + 11 + 12) << "Planets+Houses: Sun..Pluto, node, twelve cusps";
+    EXPECT_EQ(page->IWGrid1.RowCount, 1 + 11 + 12)
+        << "Planets+Houses: Sun..Pluto, node, twelve cusps";
     EXPECT_EQ(page->IWGrid1.ColumnCount, 3);
     EXPECT_EQ(page->IWGrid2.RowCount, page->AspList->Count() + 1);
     EXPECT_GT(page->AspList->Count(), 3);
@@ -124,7 +125,8 @@ TEST_F(KnownChartTest, PositionTableTexts) {
     ASSERT_EQ(page->IWGrid1.ColumnCount, 3);
     for (std::size_t r = 0; r < expected.size(); ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(page->IWGrid1.CellText(static_cast<int>(r), c), expected[r][c]) << "row " << r << " column " << c;
+            EXPECT_EQ(page->IWGrid1.CellText(static_cast<int>(r), c), expected[r][c])
+                << "row " << r << " column " << c;
 }
 
 TEST_F(KnownChartTest, AspectListTexts) {
@@ -155,9 +157,11 @@ TEST_F(KnownChartTest, AspectListTexts) {
     };
     ASSERT_EQ(page->IWGrid2.ColumnCount, 1);
     ASSERT_EQ(page->IWGrid2.RowCount, static_cast<int>(expected.size()));
-    for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(page->IWGrid2.CellText(static_cast<int>(r), 0), expected[r]);
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(page->IWGrid2.CellText(static_cast<int>(r), 0), expected[r]);
     for (int r = 1; r < page->IWGrid2.RowCount; ++r)
-        EXPECT_EQ(page->IWGrid2.CellText(r, 0).find('\xB0'), std::string::npos) << "the degree sign became \" deg \"";
+        EXPECT_EQ(page->IWGrid2.CellText(r, 0).find('\xB0'), std::string::npos)
+            << "the degree sign became \" deg \"";
 }
 
 #ifdef NATAL_HAVE_CHARTDUMP
@@ -203,7 +207,8 @@ TEST_F(CalculationTest, DeclinationListsOnlyKnownDeclinationsAndNoAspects) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "North Node"), names.end());
     EXPECT_EQ(names.front(), "Sun");
     EXPECT_EQ(names[9], "Pluto");
-    EXPECT_EQ(page->IWGrid1.RowCount, 1 + 10 + 12 + 2 + 2) << "Sun..Pluto, cusps, parts, East Point and Vertex";
+    EXPECT_EQ(page->IWGrid1.RowCount, 1 + 10 + 12 + 2 + 2)
+        << "Sun..Pluto, cusps, parts, East Point and Vertex";
 }
 
 TEST_F(CalculationTest, BeyondSixtySevenDegreesTheHousesAreEqualFromTheAscendant) {
@@ -272,8 +277,9 @@ struct StepCase {
 };
 
 TEST_F(CalculationTest, EachStepOfTheList) {
-    const StepCase cases[] = {{0, "Oct. 31, 2006 09:00 AM"}, {1, "Oct. 08, 2006 09:00 AM"}, {2, "Oct. 02, 2006 09:00 AM"},
-                              {3, "Oct. 01, 2006 03:00 PM"}, {4, "Oct. 01, 2006 10:00 AM"}, {5, "Oct. 01, 2006 09:10 AM"},
+    const StepCase cases[] = {{0, "Oct. 31, 2006 09:00 AM"}, {1, "Oct. 08, 2006 09:00 AM"},
+                              {2, "Oct. 02, 2006 09:00 AM"}, {3, "Oct. 01, 2006 03:00 PM"},
+                              {4, "Oct. 01, 2006 10:00 AM"}, {5, "Oct. 01, 2006 09:10 AM"},
                               {6, "Oct. 01, 2006 09:01 AM"}, {-1, "Oct. 02, 2006 09:00 AM"}};
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -382,11 +388,12 @@ TEST_F(CalculationTest, AbsurdNumbersCalculateOrFailCleanly) {
     const AbsurdCase cases[] = {
         {"2147483647", "1", "9:00", "40.43", "5"}, {"2006", "99999", "9:00", "40.43", "5"},
         {"2006", "1", "1e300", "40.43", "5"},      {"2006", "1", "9:00", "1e308", "5"},
-        {"-4000", "1", "9:00", "95.00", "5"},       {"2006", "1", "9:00", "40.43", "1e20"},
+        {"-4000", "1", "9:00", "95.00", "5"},      {"2006", "1", "9:00", "40.43", "1e20"},
         {"2006", "31", "9:00", "89.59", "0"},
     };
     for (const AbsurdCase& c : cases) {
-        SCOPED_TRACE(std::string(c.year) + " " + c.day + " " + c.time + " " + c.latitude + " " + c.zone);
+        SCOPED_TRACE(std::string(c.year) + " " + c.day + " " + c.time + " " + c.latitude + " " +
+                     c.zone);
         page->IWEdit4.Text = c.year;
         page->IWEdit2.Text = c.day;
         page->IWEdit3.Text = c.time;

@@ -16,7 +16,7 @@ using framework::testing::HtmlDoc;
 using framework::testing::TestClient;
 
 struct Visitor {
-    std::string post;  // the fields that differ between the visitors
+    std::string post;   // the fields that differ between the visitors
     std::string alone;  // the position table and aspect list as calculated alone
     std::string together;
 };
@@ -36,12 +36,23 @@ TEST(Concurrency, EachPageKeepsItsOwnSettingsWhileOthersCalculate) {
     auto app = StartApplication(settings);
 
     std::vector<Visitor> visitors = {
-        {"IWComboBox10=0&IWComboBox16=0&IWComboBox17=1&IWComboBox18=0&IWComboBox11=1&IWComboBox6=0", {}, {}},
-        {"IWComboBox10=4&IWComboBox16=1&IWComboBox17=3&IWComboBox18=5&IWComboBox11=0&IWComboBox6=5", {}, {}},
-        {"IWComboBox10=11&IWComboBox16=2&IWComboBox17=7&IWComboBox18=9&IWComboBox11=1&IWComboBox6=7", {}, {}},
-        {"IWComboBox10=2&IWComboBox16=3&IWComboBox17=14&IWComboBox18=17&IWComboBox11=0&IWComboBox6=9", {}, {}},
+        {"IWComboBox10=0&IWComboBox16=0&IWComboBox17=1&IWComboBox18=0&IWComboBox11=1&IWComboBox6=0",
+         {},
+         {}},
+        {"IWComboBox10=4&IWComboBox16=1&IWComboBox17=3&IWComboBox18=5&IWComboBox11=0&IWComboBox6=5",
+         {},
+         {}},
+        {"IWComboBox10=11&IWComboBox16=2&IWComboBox17=7&IWComboBox18=9&IWComboBox11=1&IWComboBox6="
+         "7",
+         {},
+         {}},
+        {"IWComboBox10=2&IWComboBox16=3&IWComboBox17=14&IWComboBox18=17&IWComboBox11=0&IWComboBox6="
+         "9",
+         {},
+         {}},
     };
-    const std::string common = "IWComboBox15=4&IWEdit1=51.30&IWEdit6=0.07&IWComboBox13=1&IWEdit7=0&__button=IWButton1";
+    const std::string common =
+        "IWComboBox15=4&IWEdit1=51.30&IWEdit6=0.07&IWComboBox13=1&IWEdit7=0&__button=IWButton1";
     for (Visitor& visitor : visitors) {
         TestClient client(*app);
         client.Open();
@@ -53,7 +64,8 @@ TEST(Concurrency, EachPageKeepsItsOwnSettingsWhileOthersCalculate) {
         threads.emplace_back([&app, &visitor, &common] {
             TestClient client(*app);
             client.Open();
-            for (int round = 0; round < 3; ++round) visitor.together = Tables(client.Post(visitor.post + "&" + common));
+            for (int round = 0; round < 3; ++round)
+                visitor.together = Tables(client.Post(visitor.post + "&" + common));
         });
     for (std::thread& thread : threads) thread.join();
     for (const Visitor& visitor : visitors) {

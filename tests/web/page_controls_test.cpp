@@ -33,7 +33,8 @@ struct ControlRow {
 using K = ControlKind;
 const std::vector<ControlRow> Rows = {
     {"IWEdit2", K::Edit, 10, 187, 16, 38, 23, "1", 0, true, Bold10, Black, "", false},
-    {"IWComboBox1", K::ComboBox, 10, 100, 15, 74, 21, "Jan|Feb|Mar|Apr|May|June|Jul|Aug|Sep|Oct|Nov|Dec", 9, true, Bold10, Black, "", false},
+    {"IWComboBox1", K::ComboBox, 10, 100, 15, 74, 21,
+     "Jan|Feb|Mar|Apr|May|June|Jul|Aug|Sep|Oct|Nov|Dec", 9, true, Bold10, Black, "", false},
     {"IWEdit3", K::Edit, 10, 359, 16, 60, 21, "9:00", 0, true, Bold10, Black, "", false},
     {"IWLabel2", K::Label, 10, 268, 19, 95, 16, "Time (HH:MM)", 0, true, Plain10, Blue, "", false},
     {"IWComboBox2", K::ComboBox, 10, 55, 53, 114, 21, "", -1, true, Bold10, Black, "", true},
@@ -44,25 +45,32 @@ const std::vector<ControlRow> Rows = {
     {"IWLabel5", K::Label, 10, 415, 53, 36, 16, "Town", 0, true, Plain10, Blue, "", false},
     {"IWEdit4", K::Edit, 10, 13, 15, 61, 23, "2006", 0, true, Bold10, Black, "", false},
     {"IWImageFile1", K::ImageFile, 0, 11, 248, 457, 419, "", 0, false, Bold10, Black, "", false},
-    {"IWButton1", K::Button, 10, 390, 121, 177, 57, "Calculate!", 0, true, Bold10, Red, "Calculate Chart", true},
-    {"IWComboBox5", K::ComboBox, 10, 11, 121, 83, 25, "450 x 450|600 x 600|900 x 900", 1, true, Bold10, Black, "", false},
-    {"IWComboBox6", K::ComboBox, 10, 107, 124, 91, 21,
-     "Geo|Geo Lat|R Asc|Declination|Helio|Sidereal|Draconic|In Mundo|Decl. Long.|Planetary Phases|Helio Lat.", 0,
-     true, Bold10, Black, "", false},
-    {"IWComboBox7", K::ComboBox, 10, 264, 125, 96, 21, "Orb=1 deg|Orb=3 deg|Orb=5 deg|Orb=7 deg|Orb=10 deg", 1, true,
+    {"IWButton1", K::Button, 10, 390, 121, 177, 57, "Calculate!", 0, true, Bold10, Red,
+     "Calculate Chart", true},
+    {"IWComboBox5", K::ComboBox, 10, 11, 121, 83, 25, "450 x 450|600 x 600|900 x 900", 1, true,
      Bold10, Black, "", false},
+    {"IWComboBox6", K::ComboBox, 10, 107, 124, 91, 21,
+     "Geo|Geo Lat|R Asc|Declination|Helio|Sidereal|Draconic|In Mundo|Decl. Long.|Planetary "
+     "Phases|Helio Lat.",
+     0, true, Bold10, Black, "", false},
+    {"IWComboBox7", K::ComboBox, 10, 264, 125, 96, 21,
+     "Orb=1 deg|Orb=3 deg|Orb=5 deg|Orb=7 deg|Orb=10 deg", 1, true, Bold10, Black, "", false},
     {"IWComboBox8", K::ComboBox, 10, 423, 16, 63, 21, "AM|PM", 0, true, Bold10, Black, "", false},
     {"IWRectangle1", K::Rectangle, 0, 14, 221, 216, 23, "....", 0, false, Plain10, Red, "", false},
-    {"IWButton2", K::Button, 0, 339, 220, 45, 25, "+ dT", 0, false, Bold11, Black, "Scan Forward", true},
-    {"IWButton3", K::Button, 0, 384, 220, 45, 25, "- dT", 0, false, Bold11, Black, "Scan Backward", true},
-    {"IWComboBox9", K::ComboBox, 0, 234, 222, 91, 21, "Step=30 d|Step=7 d|Step=1 d|Step=6 h|Step=1 h|Step=10 m|Step=1 m",
-     2, false, Bold10, Black, "", false},
+    {"IWButton2", K::Button, 0, 339, 220, 45, 25, "+ dT", 0, false, Bold11, Black, "Scan Forward",
+     true},
+    {"IWButton3", K::Button, 0, 384, 220, 45, 25, "- dT", 0, false, Bold11, Black, "Scan Backward",
+     true},
+    {"IWComboBox9", K::ComboBox, 0, 234, 222, 91, 21,
+     "Step=30 d|Step=7 d|Step=1 d|Step=6 h|Step=1 h|Step=10 m|Step=1 m", 2, false, Bold10, Black,
+     "", false},
     {"IWComboBox10", K::ComboBox, 10, 10, 154, 133, 21,
-     "TOPOCENTR|PLACIDUS|REGIMONT|CAMPANUS|KOCH|EQUAL HOUSES ASC|EQUAL HOUSES MC|SOLAR|30-EP|1 DAY - 12 EP|MORINUS|"
+     "TOPOCENTR|PLACIDUS|REGIMONT|CAMPANUS|KOCH|EQUAL HOUSES ASC|EQUAL HOUSES MC|SOLAR|30-EP|1 DAY "
+     "- 12 EP|MORINUS|"
      "WHOLE HOUSE",
      1, true, Bold10, Black, "", false},
-    {"IWComboBox11", K::ComboBox, 10, 191, 154, 139, 21, "Geocentric (no parallax)|Topocentric (parallax)", 0, true,
-     Bold10, Black, "", false},
+    {"IWComboBox11", K::ComboBox, 10, 191, 154, 139, 21,
+     "Geocentric (no parallax)|Topocentric (parallax)", 0, true, Bold10, Black, "", false},
     {"IWEdit1", K::Edit, 10, 10, 82, 55, 21, "40.43", 0, true, Bold10, Black, "", false},
     {"IWComboBox12", K::ComboBox, 10, 76, 82, 41, 21, "N|S", 0, true, Bold10, Black, "", false},
     {"IWEdit6", K::Edit, 10, 195, 82, 55, 21, "74.00", 0, true, Bold10, Black, "", false},
@@ -72,23 +80,29 @@ const std::vector<ControlRow> Rows = {
     {"IWLabel1", K::Label, 10, 321, 85, 71, 16, "Time Zone", 0, true, Plain10, Blue, "", false},
     {"IWLabel6", K::Label, 10, 120, 84, 52, 16, "deg.min", 0, true, Plain10, Blue, "", false},
     {"IWComboBox15", K::ComboBox, 10, 12, 181, 161, 21,
-     "Planets|Planets+Houses|Planets+Houses+Vx,Ep|Planets+Houses+Parses|All", 1, true, Bold10, Black, "", false},
+     "Planets|Planets+Houses|Planets+Houses+Vx,Ep|Planets+Houses+Parses|All", 1, true, Bold10,
+     Black, "", false},
     {"IWLabel7", K::Label, 10, 209, 185, 42, 16, "Wheel", 0, true, Plain10, Blue, "", false},
-    {"IWComboBox16", K::ComboBox, 10, 253, 181, 121, 21, "Classic|American|Russian|European", 1, true, Bold10, Black,
-     "", false},
+    {"IWComboBox16", K::ComboBox, 10, 253, 181, 121, 21, "Classic|American|Russian|European", 1,
+     true, Bold10, Black, "", false},
     {"IWLabel8", K::Label, 10, 404, 185, 46, 16, "Palette", 0, true, Plain10, Blue, "", false},
     {"IWComboBox17", K::ComboBox, 10, 448, 181, 121, 21,
-     "No_Color|Orvantis|aqua|blue|Bright|Fall|gray|green|light|medium|pink|purple|red|Spring|yellow", 7, true, Bold10,
-     Black, "", false},
+     "No_Color|Orvantis|aqua|blue|Bright|Fall|gray|green|light|medium|pink|purple|red|Spring|"
+     "yellow",
+     7, true, Bold10, Black, "", false},
     {"IWGrid1", K::Grid, 0, 12, 671, 275, 150, "3x3", 0, false, Plain10, Black, "", false},
     {"IWGrid2", K::Grid, 0, 320, 672, 147, 145, "1x1", 0, false, Plain10, Black, "", false},
-    {"IWCheckBox1", K::CheckBox, 0, 433, 224, 121, 21, "to Print", 0, true, Bold10, Black, "", true},
+    {"IWCheckBox1", K::CheckBox, 0, 433, 224, 121, 21, "to Print", 0, true, Bold10, Black, "",
+     true},
     {"IWEdit5", K::Edit, 100, 97, 26, 343, 23, "Your Name", 0, false, Bold10, Black, "", false},
-    {"IWRectangle2", K::Rectangle, 100, 6, 3, 349, 21, "<credit>", 0, false, BoldItalic10, Red, "", false},
+    {"IWRectangle2", K::Rectangle, 100, 6, 3, 349, 21, "<credit>", 0, false, BoldItalic10, Red, "",
+     false},
     {"IWURL1", K::Url, 100, 370, 8, 153, 17, "<link>", 0, false, BoldItalic10, LinkBlue, "", false},
     {"IWComboBox18", K::ComboBox, 10, 578, 182, 122, 21,
-     "Fagan/Bradley|Lahiri|DeLuce|Raman|Usha-Shasi|Krishnamurti|Djwhal Khul|Yukteshwar|JN Bhashin|Babylonian Kugler "
-     "1|Babylonian Kugler 2|Babylonian Kugler 3|Babylonian Huber|Babylonian (eta Piscium star)|Aldebaran 15 "
+     "Fagan/Bradley|Lahiri|DeLuce|Raman|Usha-Shasi|Krishnamurti|Djwhal Khul|Yukteshwar|JN "
+     "Bhashin|Babylonian Kugler "
+     "1|Babylonian Kugler 2|Babylonian Kugler 3|Babylonian Huber|Babylonian (eta Piscium "
+     "star)|Aldebaran 15 "
      "Taurus|Hipparchos|Sassanian|Galactic Center 0-Sagitarius",
      0, true, Bold10, Black, "", false},
     {"IWLabel9", K::Label, 10, 608, 159, 71, 16, "Ayanamsa", 0, true, Plain10, Blue, "", false},
@@ -169,19 +183,32 @@ TEST(PageControls, EveryFieldAndListHasANameAndEveryEditALength) {
             if (label->FocusControl) captions[label->FocusControl] = label->Caption;
         }
     const std::map<std::string, std::string> expected = {
-        {"IWEdit4", "Year"},          {"IWComboBox1", "Month"},        {"IWEdit2", "Day"},
-        {"IWEdit3", "Time (HH:MM)"},  {"IWComboBox8", "AM/PM"},        {"IWComboBox2", "Region"},
-        {"IWComboBox3", "Country"},   {"IWComboBox4", "Town"},         {"IWEdit1", "Latitude (deg.min)"},
-        {"IWComboBox12", "Latitude N/S"}, {"IWEdit6", "Longitude (deg.min)"}, {"IWComboBox13", "Longitude E/W"},
-        {"IWEdit7", "Time Zone"},     {"IWComboBox14", "Time Zone E/W"}, {"IWComboBox16", "Wheel"},
-        {"IWComboBox17", "Palette"},  {"IWComboBox18", "Ayanamsa"},
+        {"IWEdit4", "Year"},
+        {"IWComboBox1", "Month"},
+        {"IWEdit2", "Day"},
+        {"IWEdit3", "Time (HH:MM)"},
+        {"IWComboBox8", "AM/PM"},
+        {"IWComboBox2", "Region"},
+        {"IWComboBox3", "Country"},
+        {"IWComboBox4", "Town"},
+        {"IWEdit1", "Latitude (deg.min)"},
+        {"IWComboBox12", "Latitude N/S"},
+        {"IWEdit6", "Longitude (deg.min)"},
+        {"IWComboBox13", "Longitude E/W"},
+        {"IWEdit7", "Time Zone"},
+        {"IWComboBox14", "Time Zone E/W"},
+        {"IWComboBox16", "Wheel"},
+        {"IWComboBox17", "Palette"},
+        {"IWComboBox18", "Ayanamsa"},
     };
     for (const TIWControl* control : page.Controls()) {
         if (control->Kind() != K::Edit && control->Kind() != K::ComboBox) continue;
         SCOPED_TRACE(control->Name);
-        const std::string name = captions.count(control) ? captions[control] : control->AccessibleName;
+        const std::string name =
+            captions.count(control) ? captions[control] : control->AccessibleName;
         EXPECT_FALSE(name.empty());
-        EXPECT_FALSE(captions.count(control) && !control->AccessibleName.empty()) << "one name, not two";
+        EXPECT_FALSE(captions.count(control) && !control->AccessibleName.empty())
+            << "one name, not two";
         if (expected.count(control->Name)) {
             EXPECT_EQ(name, expected.at(control->Name));
         }
@@ -207,7 +234,8 @@ TEST(PageControls, CreditLineAndLinkAreInstallationSettings) {
     EXPECT_EQ(readBack.DataDir, "/srv/natal/data/");
     EXPECT_EQ(readBack.PictureDir, "/srv/natal/data/Temp/");
     EXPECT_EQ(readBack.PictureUrl, "/exe/Temp/");
-    EXPECT_NE(readBack.CreditLine.find("GeoNames"), std::string::npos) << "the atlas sources are credited";
+    EXPECT_NE(readBack.CreditLine.find("GeoNames"), std::string::npos)
+        << "the atlas sources are credited";
     EXPECT_NE(readBack.CreditLine.find("CC BY 4.0"), std::string::npos);
     EXPECT_NE(readBack.CreditLine.find("IANA"), std::string::npos);
 }

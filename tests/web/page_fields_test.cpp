@@ -17,7 +17,7 @@ struct ReadCase {
 
 TEST(AngleEdits, ReadTheTypedPackedValueWithItsSign) {
     const ReadCase cases[] = {
-        {"40.43", 0, 40.43}, {"40:43", 0, 40.43},   {"40,43", 0, 40.43}, {" 40 . 43 ", 0, 40.43},
+        {"40.43", 0, 40.43},  {"40:43", 0, 40.43}, {"40,43", 0, 40.43}, {" 40 . 43 ", 0, 40.43},
         {"40.43", 1, -40.43}, {"74.00", 1, -74.0}, {"5", 1, -5.0},      {"north", 0, 0.0},
         {"", 1, 0.0},         {"1:2:3", 0, 0.0},   {"12:30", 0, 12.30}, {"-3.5", 0, -3.5},
     };
@@ -38,8 +38,10 @@ struct WriteCase {
 
 TEST(AngleEdits, WriteFourDecimalsAndTheSide) {
     const WriteCase cases[] = {
-        {48.52, "48.5200", 0},   {2.2, "2.2000", 0},   {-5.0, "5.0000", 1},         {0.0, "0.0000", 1},
-        {-74.0, "74.0000", 1},   {123.456789, "123.4568", 0}, {1e10, "10000000000.0000", 0},
+        {48.52, "48.5200", 0},         {2.2, "2.2000", 0},
+        {-5.0, "5.0000", 1},           {0.0, "0.0000", 1},
+        {-74.0, "74.0000", 1},         {123.456789, "123.4568", 0},
+        {1e10, "10000000000.0000", 0},
     };
     TformMain page;
     for (const WriteCase& c : cases) {
@@ -60,9 +62,10 @@ struct TimeCase {
 // Hours 13 to 23 are a 24-hour time whatever the AM/PM list says.
 TEST(TimeField, ReadsPackedHoursOnTheTwelveHourClock) {
     const TimeCase cases[] = {
-        {"9:30", true, 21.30}, {"12:15", false, 0.15}, {"12:15", true, 12.15}, {"", false, 0.0},
-        {"", true, 12.0},      {"15:00", false, 15.00}, {"9:00", false, 9.00},  {" 9 : 05", false, 9.05},
-        {"nine", true, 12.0},  {"11.59", true, 23.59}, {"15:00", true, 15.00}, {"23:59", false, 23.59},
+        {"9:30", true, 21.30},   {"12:15", false, 0.15},   {"12:15", true, 12.15},
+        {"", false, 0.0},        {"", true, 12.0},         {"15:00", false, 15.00},
+        {"9:00", false, 9.00},   {" 9 : 05", false, 9.05}, {"nine", true, 12.0},
+        {"11.59", true, 23.59},  {"15:00", true, 15.00},   {"23:59", false, 23.59},
         {"13:00", false, 13.00}, {"0:30", false, 0.30},
     };
     TformMain page;
@@ -97,8 +100,8 @@ TEST_F(BirthDataChecks, RefuseOnlyWhatCannotMeanWhatItSays) {
         {" 1946 ", 6, "14", "10.54", "40:43", "74,00", "5:30", ""},
         {"2000", 2, "29", "0:00", "0", "0", "0", ""},
         {"1500", 2, "29", "12", "89.59", "179.59", "13.59", ""},  // Julian: a leap year
-        {"-1", 2, "29", " 9 : 05 ", "-40.43", "74", "-5", ""},       // 1 BC: a leap year
-        {"2006", 10, "1", "9,30", "north", "", "", ""},             // no number reads as 0, as before
+        {"-1", 2, "29", " 9 : 05 ", "-40.43", "74", "-5", ""},    // 1 BC: a leap year
+        {"2006", 10, "1", "9,30", "north", "", "", ""},           // no number reads as 0, as before
         {"1900", 2, "29", "9:00", "40.43", "74.00", "5", "Day"},
         {"2006", 4, "31", "9:00", "40.43", "74.00", "5", "Day"},
         {"2006", 4, "0", "9:00", "40.43", "74.00", "5", "Day"},
@@ -120,8 +123,8 @@ TEST_F(BirthDataChecks, RefuseOnlyWhatCannotMeanWhatItSays) {
         {"2006", 1, "1", "9:00", "40.43", "74.00", "5.60", "Time Zone"},
     };
     for (const CheckCase& c : cases) {
-        SCOPED_TRACE(std::string(c.year) + "/" + std::to_string(c.month) + "/" + c.day + " " + c.time + " " +
-                     c.latitude + " " + c.longitude + " " + c.zone);
+        SCOPED_TRACE(std::string(c.year) + "/" + std::to_string(c.month) + "/" + c.day + " " +
+                     c.time + " " + c.latitude + " " + c.longitude + " " + c.zone);
         page->IWEdit4.Text = c.year;
         page->IWComboBox1.ItemIndex = c.month - 1;
         page->IWEdit2.Text = c.day;

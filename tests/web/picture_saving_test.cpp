@@ -47,25 +47,27 @@ struct SavedChart {
     bool west;
     const char* zone;
     bool zoneWest;
-    int size;        // item of the size list
-    int points;      // item of the set of points
-    int coordType;   // item of the coordinate type list
+    int size;       // item of the size list
+    int points;     // item of the set of points
+    int coordType;  // item of the coordinate type list
 };
 
 const SavedChart SavedCharts[] = {
-    {"New York, 600, All", 2006, 10, 1, "9:00", false, "40.43", false, "74.00", true, "5", true, 1, 4, 0},
-    {"Moscow, 450, Planets", 1987, 3, 17, "4:25", true, "55.45", false, "37.37", false, "3", false, 0, 0, 0},
-    {"Svalbard, 900, Houses, Helio", 1961, 12, 24, "11:59", true, "78.13", false, "15.38", false, "1", false, 2, 1,
-     9},
-    {"Sydney, 600, Vx Ep, declination", 2030, 6, 30, "12:00", false, "33.52", true, "151.12", false, "10", false, 1,
-     2, 3},
+    {"New York, 600, All", 2006, 10, 1, "9:00", false, "40.43", false, "74.00", true, "5", true, 1,
+     4, 0},
+    {"Moscow, 450, Planets", 1987, 3, 17, "4:25", true, "55.45", false, "37.37", false, "3", false,
+     0, 0, 0},
+    {"Svalbard, 900, Houses, Helio", 1961, 12, 24, "11:59", true, "78.13", false, "15.38", false,
+     "1", false, 2, 1, 9},
+    {"Sydney, 600, Vx Ep, declination", 2030, 6, 30, "12:00", false, "33.52", true, "151.12", false,
+     "10", false, 1, 2, 3},
 };
 
 class PictureSavingTest : public PageTest {
 protected:
     void Enter(const SavedChart& c) {
-        EnterBirth(c.year, c.month, c.day, c.time, c.pm, c.latitude, c.south, c.longitude, c.west, c.zone,
-                   c.zoneWest);
+        EnterBirth(c.year, c.month, c.day, c.time, c.pm, c.latitude, c.south, c.longitude, c.west,
+                   c.zone, c.zoneWest);
         page->IWComboBox5.ItemIndex = c.size;
         page->IWComboBox15.ItemIndex = c.points;
         page->IWComboBox6.ItemIndex = c.coordType;
@@ -83,12 +85,15 @@ protected:
         }();
         const std::string path = alone_.Path() + (Gif ? "/alone.gif" : "/alone.jpg");
         std::filesystem::remove(path);
-        const TPictureSave saved = Gif ? SaveBitmapAsGif(bitmap, path) : SaveBitmapAsJpeg(bitmap, path);
+        const TPictureSave saved =
+            Gif ? SaveBitmapAsGif(bitmap, path) : SaveBitmapAsJpeg(bitmap, path);
         EXPECT_EQ(saved, TPictureSave::Saved);
         return testing::ReadBytes(path);
     }
 
-    std::string Shown() { return testing::ReadBytes(folder.PictureDir() + PictureName(page->IWImageFile1.URL)); }
+    std::string Shown() {
+        return testing::ReadBytes(folder.PictureDir() + PictureName(page->IWImageFile1.URL));
+    }
 
     testing::TempFolder alone_;
 };
@@ -198,7 +203,8 @@ TEST(PictureSavingConcurrency, EveryPageGetsAWholePictureOfItsOwn) {
                 EXPECT_EQ(bytes.back(), ';') << name << ": the GIF ends in its trailer";
             } else {
                 EXPECT_EQ(bytes.rfind("\xFF\xD8", 0), 0u) << name;
-                EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xFF\xD9") << name << ": the JPEG ends in EOI";
+                EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xFF\xD9")
+                    << name << ": the JPEG ends in EOI";
             }
         }
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(Pages * Rounds * 2));

@@ -55,8 +55,9 @@ protected:
     ~PageTest() override;
 
     // Sets the birth data fields (date, 24-hour local time, packed place and zone).
-    void EnterBirth(int Year, int Month, int Day, const std::string& Time, bool PM, const std::string& Latitude,
-                    bool South, const std::string& Longitude, bool West, const std::string& Zone, bool ZoneWest);
+    void EnterBirth(int Year, int Month, int Day, const std::string& Time, bool PM,
+                    const std::string& Latitude, bool South, const std::string& Longitude,
+                    bool West, const std::string& Zone, bool ZoneWest);
 
     WebFolder folder;
     ScopedInstallation installation{folder};

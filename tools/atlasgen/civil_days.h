@@ -7,10 +7,10 @@
 namespace natal::atlasgen {
 
 struct CivilDate {
-  int Year = 1970;
-  int Month = 1;
-  int Day = 1;
-  bool operator==(const CivilDate&) const = default;
+    int Year = 1970;
+    int Month = 1;
+    int Day = 1;
+    bool operator==(const CivilDate&) const = default;
 };
 
 int64_t DaysFromCivil(int year, int month, int day);

@@ -12,21 +12,21 @@
 namespace natal::atlasgen {
 
 struct InputError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 // One row of the GeoNames table (cities500.txt), the columns the atlas uses.
 struct GeoNamesTown {
-  int64_t Id = 0;
-  std::string Name;       // UTF-8
-  std::string AsciiName;
-  double Latitude = 0.0;  // decimal degrees, north positive
-  double Longitude = 0.0; // decimal degrees, east positive
-  std::string FeatureCode;
-  std::string Country;    // ISO 3166 code
-  std::string Admin1;     // first-order division code
-  int64_t Population = 0;
-  std::string TimeZone;   // IANA zone name
+    int64_t Id = 0;
+    std::string Name;  // UTF-8
+    std::string AsciiName;
+    double Latitude = 0.0;   // decimal degrees, north positive
+    double Longitude = 0.0;  // decimal degrees, east positive
+    std::string FeatureCode;
+    std::string Country;  // ISO 3166 code
+    std::string Admin1;   // first-order division code
+    int64_t Population = 0;
+    std::string TimeZone;  // IANA zone name
 };
 
 // Parses one tab-separated row; throws InputError for a malformed one.
@@ -41,11 +41,11 @@ std::map<std::string, std::string> ReadCountryNames(const std::string& path);
 // zone.tab: every zone with its coordinates (decimal degrees) and description.
 // In zone1970.tab, Country holds every code of the zone, comma-separated.
 struct ZoneTabEntry {
-  std::string Country;
-  std::string Zone;
-  double Latitude = 0.0;
-  double Longitude = 0.0;
-  std::string Description;
+    std::string Country;
+    std::string Zone;
+    double Latitude = 0.0;
+    double Longitude = 0.0;
+    std::string Description;
 };
 std::vector<ZoneTabEntry> ReadZoneTab(const std::string& path);
 // regions.tsv: code -> regions, in the order written.

@@ -7,8 +7,8 @@
 namespace natal::atlasgen {
 
 struct LatinFold {
-  char32_t CodePoint;
-  const char* Ascii;
+    char32_t CodePoint;
+    const char* Ascii;
 };
 
 // One entry a line, as generated.

@@ -13,20 +13,20 @@ namespace natal::atlasgen {
 
 // The zone of one stretch of days: a whole-minute offset, or local mean time.
 struct NoonZone {
-  int Minutes = 0;
-  bool LocalMean = false;
-  bool operator==(const NoonZone&) const = default;
+    int Minutes = 0;
+    bool LocalMean = false;
+    bool operator==(const NoonZone&) const = default;
 };
 
 struct NoonChange {
-  int64_t FirstDay = 0;  // day number of the first day whose noon has the new zone
-  NoonZone Zone;
-  bool operator==(const NoonChange&) const = default;
+    int64_t FirstDay = 0;  // day number of the first day whose noon has the new zone
+    NoonZone Zone;
+    bool operator==(const NoonChange&) const = default;
 };
 
 struct NoonHistory {
-  NoonZone First;
-  std::vector<NoonChange> Changes;  // in day order, each one a real change
+    NoonZone First;
+    std::vector<NoonChange> Changes;  // in day order, each one a real change
 };
 
 // Seconds to whole minutes, halves away from zero (-0:44:30 gives -0:45).

@@ -15,22 +15,23 @@
 namespace natal::atlasgen {
 
 struct ZoneTables {
-  std::map<std::string, std::vector<ZoneTabEntry>> PlacesOfCountry;  // zone.tab
-  std::map<std::string, std::set<std::string>> ZonesOfCountry;       // zone.tab and zone1970.tab
+    std::map<std::string, std::vector<ZoneTabEntry>> PlacesOfCountry;  // zone.tab
+    std::map<std::string, std::set<std::string>> ZonesOfCountry;       // zone.tab and zone1970.tab
 };
 ZoneTables ReadZoneTables(const std::string& zoneinfoDir);
 
 struct ZoneContradiction {
-  enum Kinds { NotOfCountry, NotOfDivision } Kind = NotOfCountry;
-  const GeoNamesTown* Town = nullptr;
-  std::string DivisionZone;    // zone of most towns of the division
-  size_t DivisionZoneTowns = 0;
-  size_t DivisionTowns = 0;
-  const ZoneTabEntry* Nearest = nullptr;  // nearest zone.tab location of the country; may be none
+    enum Kinds { NotOfCountry, NotOfDivision } Kind = NotOfCountry;
+    const GeoNamesTown* Town = nullptr;
+    std::string DivisionZone;  // zone of most towns of the division
+    size_t DivisionZoneTowns = 0;
+    size_t DivisionTowns = 0;
+    const ZoneTabEntry* Nearest = nullptr;  // nearest zone.tab location of the country; may be none
 };
 
 // Contradictions in town order. Divisions coded "00" or empty are no divisions.
-std::vector<ZoneContradiction> CheckTownZones(const std::vector<GeoNamesTown>& towns, const ZoneTables& tables);
+std::vector<ZoneContradiction> CheckTownZones(const std::vector<GeoNamesTown>& towns,
+                                              const ZoneTables& tables);
 
 // One line: the town, its division, its zone, and what zone.tab and the division give.
 std::string DescribeContradiction(const ZoneContradiction& c, const ZoneTables& tables,

@@ -56,7 +56,8 @@ bool ParseFlags(const std::string& s, Options& o) {
     std::size_t start = 0;
     while (start <= s.size()) {
         const auto comma = s.find(',', start);
-        const std::string item = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string item =
+            s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         int b;
         if (!ParseInt(item, b) || b < 0 || b >= BodyCount) return false;
         bodies.push_back(b);
@@ -163,7 +164,8 @@ private:
 }  // namespace
 
 std::string UsageText() {
-    return "usage: chartdump --date YYYY-MM-DD [--time H.MM] [--zone Z] [--lat D.MMSS] [--lon D.MMSS]\n"
+    return "usage: chartdump --date YYYY-MM-DD [--time H.MM] [--zone Z] [--lat D.MMSS] [--lon "
+           "D.MMSS]\n"
            "                 [--set 0..4 | --flags B,B,...] [--house 0..11] [--topo 0|1]\n"
            "                 [--ayanamsa 0..17] [--coord 0..10] [--orb 0..4]\n"
            "  --date      local date; a negative year is BC (-44-03-15)\n"
@@ -173,7 +175,8 @@ std::string UsageText() {
            "  --set       the page's set of points (default 1 \"Planets+Houses\")\n"
            "  --flags     body indexes 0..39 flagged 1, in place of --set\n"
            "  --house     house system (default 1 \"PLACIDUS\"); --topo topocentric (default 0)\n"
-           "  --ayanamsa  (default 0); --coord coordinate type (default 0); --orb orb item (default 1: 3 degrees)\n";
+           "  --ayanamsa  (default 0); --coord coordinate type (default 0); --orb orb item "
+           "(default 1: 3 degrees)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& Args, std::string& Error) {
@@ -261,7 +264,9 @@ void ComputeAsPage(const Options& Opt, TChartData& Chart, TAsp_List& Aspects) {
     Chart.Header.Spare2 = 0.0;
     Chart.Header.Spare1 = 0;
     ComputeChart(Chart, 0, 1);
-    if (Opt.Coord != 3) FindAspects(Chart, Opt.Coord, 1, true, OrbDegrees[Opt.Orb], Aspects, false, 10, true, false);
+    if (Opt.Coord != 3)
+        FindAspects(Chart, Opt.Coord, 1, true, OrbDegrees[Opt.Orb], Aspects, false, 10, true,
+                    false);
 }
 
 std::string ChartJson(const TChartData& c, const TAsp_List& Aspects) {
@@ -285,11 +290,16 @@ std::string ChartJson(const TChartData& c, const TAsp_List& Aspects) {
     for (auto f : c.Flags) j.Int(f);
     j.Close(']');
     const std::pair<const char*, const TBodyValues*> bodyArrays[] = {
-        {"GeoLon", &c.GeoLon},           {"GeoLonLater", &c.GeoLonLater},
-        {"HelioLon", &c.HelioLon},       {"SiderealLon", &c.SiderealLon},
-        {"SiderealLonLater", &c.SiderealLonLater}, {"DraconicLon", &c.DraconicLon},
-        {"DraconicLonLater", &c.DraconicLonLater}, {"DeclLon", &c.DeclLon},
-        {"DeclLonLater", &c.DeclLonLater}, {"Decl", &c.Decl},
+        {"GeoLon", &c.GeoLon},
+        {"GeoLonLater", &c.GeoLonLater},
+        {"HelioLon", &c.HelioLon},
+        {"SiderealLon", &c.SiderealLon},
+        {"SiderealLonLater", &c.SiderealLonLater},
+        {"DraconicLon", &c.DraconicLon},
+        {"DraconicLonLater", &c.DraconicLonLater},
+        {"DeclLon", &c.DeclLon},
+        {"DeclLonLater", &c.DeclLonLater},
+        {"Decl", &c.Decl},
         {"DeclLater", &c.DeclLater},
     };
     for (auto [name, values] : bodyArrays) {
@@ -297,18 +307,20 @@ std::string ChartJson(const TChartData& c, const TAsp_List& Aspects) {
         j.Numbers(*values);
     }
     const std::pair<const char*, const TMainBodyValues*> mainArrays[] = {
-        {"GeoLat", &c.GeoLat},       {"RA", &c.RA},         {"GeoDist", &c.GeoDist},
-        {"HelioLat", &c.HelioLat},   {"HelioDist", &c.HelioDist}, {"InMundo", &c.InMundo},
-        {"Speed", &c.Speed},         {"Altitude", &c.Altitude},   {"Phase", &c.Phase},
-        {"PhaseLater", &c.PhaseLater},
+        {"GeoLat", &c.GeoLat},       {"RA", &c.RA},
+        {"GeoDist", &c.GeoDist},     {"HelioLat", &c.HelioLat},
+        {"HelioDist", &c.HelioDist}, {"InMundo", &c.InMundo},
+        {"Speed", &c.Speed},         {"Altitude", &c.Altitude},
+        {"Phase", &c.Phase},         {"PhaseLater", &c.PhaseLater},
     };
     for (auto [name, values] : mainArrays) {
         j.Key(name);
         j.Numbers(*values);
     }
     const std::pair<const char*, double> scalars[] = {
-        {"TopoMoonLon", c.TopoMoonLon}, {"TopoMoonLat", c.TopoMoonLat}, {"MinusAyanamsa", c.MinusAyanamsa},
-        {"PrevEclipseT", c.PrevEclipseT}, {"NextEclipseT", c.NextEclipseT},
+        {"TopoMoonLon", c.TopoMoonLon},     {"TopoMoonLat", c.TopoMoonLat},
+        {"MinusAyanamsa", c.MinusAyanamsa}, {"PrevEclipseT", c.PrevEclipseT},
+        {"NextEclipseT", c.NextEclipseT},
     };
     for (auto [name, v] : scalars) j.NumberField(name, v);
     j.Key("Aspects");

@@ -13,7 +13,7 @@ namespace natal::chartdump {
 
 struct Options {
     int Year = 0, Month = 0, Day = 0;
-    double Time = 12.0;  // packed local time, 24-hour
+    double Time = 12.0;                                  // packed local time, 24-hour
     double Zone = 0.0, Latitude = 0.0, Longitude = 0.0;  // packed, east and north positive
     int Set = 1;
     std::optional<std::vector<int>> Flags;  // in place of Set

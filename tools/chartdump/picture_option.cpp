@@ -21,9 +21,9 @@ namespace {
 
 // The page's list texts: the file names are built only from these.
 const std::vector<std::string> kStyles = {"Classic", "American", "Russian", "European"};
-const std::vector<std::string> kPalettes = {"No_Color", "Orvantis", "aqua", "blue", "Bright",
-                                            "Fall", "gray", "green", "light", "medium",
-                                            "pink", "purple", "red", "Spring", "yellow"};
+const std::vector<std::string> kPalettes = {"No_Color", "Orvantis", "aqua",  "blue",   "Bright",
+                                            "Fall",     "gray",     "green", "light",  "medium",
+                                            "pink",     "purple",   "red",   "Spring", "yellow"};
 
 bool OneOf(const std::vector<std::string>& list, const std::string& v) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -35,19 +35,37 @@ std::string WithSlash(const std::string& dir) {
 
 }  // namespace
 
-std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args, std::string& Error) {
+std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args,
+                                                 std::string& Error) {
     PictureOptions p;
     bool picture = false, other = false;
     const std::map<std::string, std::function<bool(const std::string&)>> readers = {
-        {"--picture", [&](const std::string& v) { p.File = v; return picture = !v.empty(); }},
-        {"--size", [&](const std::string& v) {
+        {"--picture",
+         [&](const std::string& v) {
+             p.File = v;
+             return picture = !v.empty();
+         }},
+        {"--size",
+         [&](const std::string& v) {
              if (v != "450" && v != "600" && v != "900") return false;
              p.Size = std::stoi(v);
              return other = true;
          }},
-        {"--style", [&](const std::string& v) { p.Style = v; return other = OneOf(kStyles, v); }},
-        {"--palette", [&](const std::string& v) { p.Palette = v; return other = OneOf(kPalettes, v); }},
-        {"--data", [&](const std::string& v) { p.DataDir = WithSlash(v); return other = !v.empty(); }},
+        {"--style",
+         [&](const std::string& v) {
+             p.Style = v;
+             return other = OneOf(kStyles, v);
+         }},
+        {"--palette",
+         [&](const std::string& v) {
+             p.Palette = v;
+             return other = OneOf(kPalettes, v);
+         }},
+        {"--data",
+         [&](const std::string& v) {
+             p.DataDir = WithSlash(v);
+             return other = !v.empty();
+         }},
     };
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < Args.size(); ++i) {
@@ -75,11 +93,14 @@ std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args,
 }
 
 std::string PictureUsageText() {
-    return "                 [--picture FILE [--size 450|600|900] [--style NAME] [--palette NAME] [--data DIR]]\n"
+    return "                 [--picture FILE [--size 450|600|900] [--style NAME] [--palette NAME] "
+           "[--data DIR]]\n"
            "  --picture   also draw the chart as the page does and save it as a GIF file\n"
-           "  --size      picture size (default 600); --data folder of the style and palette files (default data/)\n"
+           "  --size      picture size (default 600); --data folder of the style and palette files "
+           "(default data/)\n"
            "  --style     Classic, American (default), Russian or European\n"
-           "  --palette   No_Color, Orvantis, aqua, blue, Bright, Fall, gray, green (default), light,\n"
+           "  --palette   No_Color, Orvantis, aqua, blue, Bright, Fall, gray, green (default), "
+           "light,\n"
            "              medium, pink, purple, red, Spring or yellow\n";
 }
 

@@ -14,8 +14,8 @@
 namespace natal::chartdump {
 
 struct PictureOptions {
-    std::string File;               // the GIF file (its extension becomes ".gif")
-    int Size = 600;                 // the page's picture sizes: 450, 600 or 900
+    std::string File;                // the GIF file (its extension becomes ".gif")
+    int Size = 600;                  // the page's picture sizes: 450, 600 or 900
     std::string Style = "American";  // one of the page's wheel-style texts
     std::string Palette = "green";   // one of the page's palette texts
     std::string DataDir = "data/";   // the folder of the style and palette files
@@ -25,7 +25,8 @@ struct PictureOptions {
 // for ParseOptions. nullopt when there is no --picture (the other picture
 // options are then refused). On a bad value or a missing --picture with other
 // picture options, Error is set (and nullopt returned).
-std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args, std::string& Error);
+std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args,
+                                                 std::string& Error);
 
 std::string PictureUsageText();
 
