@@ -154,73 +154,43 @@ struct TArcTanEntry {
     long double CoHigh;
     double CoLow;
 };
+// clang-format off
 inline constexpr TArcTanEntry ArcTanTable[] = {
     {0.0L, 0.0L, 0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L},  // 0/32
-    {0xffeaaddd4bb12542p-69L, 0xef3aeedbb518c427p-134L, 0xc5102feaac39fda0p-63L,
-     -0x8a3026a46d1c296ep-128L},  // 1/32
-    {0xffaaddb967ef4e37p-68L, -0xd361b48fc747cabbp-134L, 0xc11283b4562947c3p-63L,
-     0xe6d25f4a06aac66ap-131L},  // 2/32
-    {0xbf70c13017887461p-67L, -0xd953030f660f9313p-132L, 0xbd18ce8f1ff03aefp-63L,
-     -0x88de0ab807e6cd2cp-128L},  // 3/32
-    {0xfeadd4d5617b6e33p-67L, -0xdda19d8305ddc422p-133L, 0xb924fd54cb510b52p-63L,
-     -0xcf862dfce618d83dp-128L},  // 4/32
-    {0x9eb77746331362c3p-66L, 0x8ec33a4a06c1fd0bp-131L, 0xb538ebb95b0655dcp-63L,
-     0xb7b45dcdc0dffa01p-128L},  // 5/32
-    {0xbdcbda5e72d81134p-66L, 0xf6169f103938e90fp-131L, 0xb1565f56530dc00ep-63L,
-     0xd593e269f5223901p-129L},  // 6/32
-    {0xdc86ba9493051023p-66L, -0x9de5a3e34aad0fd8p-134L, 0xad7f034f8f082030p-63L,
-     0xcc045ba68ee2ede2p-128L},  // 7/32
-    {0xfadbafc96406eb15p-66L, 0xdb8f3debef442fcbp-131L, 0xa9b464a8f4e7e4d2p-63L,
-     0xb86b75660f3ecea4p-130L},  // 8/32
-    {0x8c5fad185f8bc131p-65L, -0xd6e2dd3901df59ccp-131L, 0xa5f7ef5c0985d1e9p-63L,
-     -0xdb96df41de0bdb24p-128L},  // 9/32
-    {0x9b13b9b83f5e5e6ap-65L, -0xe9512d9cb6143360p-131L, 0xa24aec3411912a9ap-63L,
-     0xa6b6eaca987ac00ep-128L},  // 10/32
-    {0xa9856cca8e6a4edbp-65L, -0xcc901108104c2e7ep-130L, 0x9eae7f6f7dce2e7ep-63L,
-     0xf2c32564172d1507p-130L},  // 11/32
-    {0xb7b0ca0f26f78474p-65L, -0xeab9bdba460376fap-130L, 0x9b23a81e57aae118p-63L,
-     -0xef132de9b31ba27dp-130L},  // 12/32
-    {0xc59269ca50d92b6ep-65L, -0xbd1722dc15ebae44p-130L, 0x97ab402f8d327759p-63L,
-     0xb8d28dce07332533p-128L},  // 13/32
-    {0xd327761e611fe5b6p-65L, 0x84f92bd2003ce26dp-130L, 0x9445fd1a8920c8c7p-63L,
-     0xd09cf4450352020ep-129L},  // 14/32
-    {0xe06da64a764f7c68p-65L, -0xe73849a619cd1ff1p-131L, 0x90f4710f83d4e31bp-63L,
-     -0xb3186368761c44bfp-129L},  // 15/32
-    {0xed63382b0dda7b45p-65L, 0xdfc88bd978751a07p-130L, 0x8db70c975df22363p-63L,
-     0xd19aa220a39af321p-128L},  // 16/32
-    {0xfa06e85aa0a0be5cp-65L, 0xcda478fabb91d984p-130L, 0x8a8e208b7940929ep-63L,
-     -0xa9dc5927ad2c3cbfp-128L},  // 17/32
-    {0x832bf4a6d9867e2ap-64L, 0x96d41396c34a2b82p-129L, 0x8779e04eb4a58320p-63L,
-     -0xc1dd44b45fecdc1fp-128L},  // 18/32
-    {0x892aecdfde9547b5p-64L, 0x94478fc472b4afb9p-132L, 0x847a6432321e1e5ap-63L,
-     0x80484c1aba8ceea7p-128L},  // 19/32
-    {0x8f005d5ef7f59f9bp-64L, 0xb906bc2ccb886e8fp-129L, 0x818fabf2a56df267p-63L,
-     0xb4259c026fd0096bp-130L},  // 20/32
-    {0x94ac72c9847186f6p-64L, 0xc6279c9fbc5197c8p-131L, 0xfd73427abe5ffd73p-64L,
-     0xe18fa306145c0d53p-129L},  // 21/32
-    {0x9a2f80e671bdda20p-64L, 0x844df1c4409fe77ap-129L, 0xf7f0345dd113aa49p-64L,
-     0x8ecb9869c2d08bcbp-129L},  // 22/32
-    {0x9f89fdc4f4b7a1edp-64L, -0xe96db3761f1fc40cp-133L, 0xf295b77f4e19e27dp-64L,
-     -0xde4f9a9a9a9d907bp-129L},  // 23/32
-    {0xa4bc7d1934f70924p-64L, 0xcd43f9522bed64f7p-131L, 0xed63382b0dda7b45p-64L,
-     0xdfc88bd978751a07p-129L},  // 24/32
-    {0xa9c7abdc4830f5c9p-64L, -0xdd2af694830d9814p-129L, 0xe8580967faa08ea1p-64L,
-     -0xfbb7f3d7981f4a75p-133L},  // 25/32
-    {0xaeac4c38b4d8c080p-64L, 0xa392f179f2903850p-131L, 0xe373690b8df8c3e9p-64L,
-     0xea34cdcf86cc6531p-129L},  // 26/32
-    {0xb36b31c91f043691p-64L, 0xb20282e888c5f274p-129L, 0xdeb4837b23cd4dd8p-64L,
-     0xc22e0e8af55501a2p-130L},  // 27/32
-    {0xb8053e2bc2319e74p-64L, -0xd3496ab7bd6eef0bp-130L, 0xda1a7718809fe5f6p-64L,
-     -0x8341c0761dd81536p-129L},  // 28/32
-    {0xbc7b5deae98af281p-64L, -0xafbb3fe45fc135c0p-130L, 0xd5a45759594691e9p-64L,
-     -0x9508d5dfccaef1dcp-129L},  // 29/32
-    {0xc0ce85b8ac526641p-64L, -0xec453a7722da0bb6p-129L, 0xd1512f8b967f1e29p-64L,
-     -0xa13b5ad9b5810507p-137L},  // 30/32
-    {0xc4ffaffabf8fbd55p-64L, -0xe69785de86c3fbbdp-129L, 0xcd2005498341c715p-64L,
-     -0xc9ddfe6eb9721fbfp-134L},  // 31/32
-    {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L, 0xc90fdaa22168c235p-64L,
-     -0xece675d1fc8f8cbbp-130L},  // 32/32
+    {0xffeaaddd4bb12542p-69L, 0xef3aeedbb518c427p-134L, 0xc5102feaac39fda0p-63L, -0x8a3026a46d1c296ep-128L},  // 1/32
+    {0xffaaddb967ef4e37p-68L, -0xd361b48fc747cabbp-134L, 0xc11283b4562947c3p-63L, 0xe6d25f4a06aac66ap-131L},  // 2/32
+    {0xbf70c13017887461p-67L, -0xd953030f660f9313p-132L, 0xbd18ce8f1ff03aefp-63L, -0x88de0ab807e6cd2cp-128L},  // 3/32
+    {0xfeadd4d5617b6e33p-67L, -0xdda19d8305ddc422p-133L, 0xb924fd54cb510b52p-63L, -0xcf862dfce618d83dp-128L},  // 4/32
+    {0x9eb77746331362c3p-66L, 0x8ec33a4a06c1fd0bp-131L, 0xb538ebb95b0655dcp-63L, 0xb7b45dcdc0dffa01p-128L},  // 5/32
+    {0xbdcbda5e72d81134p-66L, 0xf6169f103938e90fp-131L, 0xb1565f56530dc00ep-63L, 0xd593e269f5223901p-129L},  // 6/32
+    {0xdc86ba9493051023p-66L, -0x9de5a3e34aad0fd8p-134L, 0xad7f034f8f082030p-63L, 0xcc045ba68ee2ede2p-128L},  // 7/32
+    {0xfadbafc96406eb15p-66L, 0xdb8f3debef442fcbp-131L, 0xa9b464a8f4e7e4d2p-63L, 0xb86b75660f3ecea4p-130L},  // 8/32
+    {0x8c5fad185f8bc131p-65L, -0xd6e2dd3901df59ccp-131L, 0xa5f7ef5c0985d1e9p-63L, -0xdb96df41de0bdb24p-128L},  // 9/32
+    {0x9b13b9b83f5e5e6ap-65L, -0xe9512d9cb6143360p-131L, 0xa24aec3411912a9ap-63L, 0xa6b6eaca987ac00ep-128L},  // 10/32
+    {0xa9856cca8e6a4edbp-65L, -0xcc901108104c2e7ep-130L, 0x9eae7f6f7dce2e7ep-63L, 0xf2c32564172d1507p-130L},  // 11/32
+    {0xb7b0ca0f26f78474p-65L, -0xeab9bdba460376fap-130L, 0x9b23a81e57aae118p-63L, -0xef132de9b31ba27dp-130L},  // 12/32
+    {0xc59269ca50d92b6ep-65L, -0xbd1722dc15ebae44p-130L, 0x97ab402f8d327759p-63L, 0xb8d28dce07332533p-128L},  // 13/32
+    {0xd327761e611fe5b6p-65L, 0x84f92bd2003ce26dp-130L, 0x9445fd1a8920c8c7p-63L, 0xd09cf4450352020ep-129L},  // 14/32
+    {0xe06da64a764f7c68p-65L, -0xe73849a619cd1ff1p-131L, 0x90f4710f83d4e31bp-63L, -0xb3186368761c44bfp-129L},  // 15/32
+    {0xed63382b0dda7b45p-65L, 0xdfc88bd978751a07p-130L, 0x8db70c975df22363p-63L, 0xd19aa220a39af321p-128L},  // 16/32
+    {0xfa06e85aa0a0be5cp-65L, 0xcda478fabb91d984p-130L, 0x8a8e208b7940929ep-63L, -0xa9dc5927ad2c3cbfp-128L},  // 17/32
+    {0x832bf4a6d9867e2ap-64L, 0x96d41396c34a2b82p-129L, 0x8779e04eb4a58320p-63L, -0xc1dd44b45fecdc1fp-128L},  // 18/32
+    {0x892aecdfde9547b5p-64L, 0x94478fc472b4afb9p-132L, 0x847a6432321e1e5ap-63L, 0x80484c1aba8ceea7p-128L},  // 19/32
+    {0x8f005d5ef7f59f9bp-64L, 0xb906bc2ccb886e8fp-129L, 0x818fabf2a56df267p-63L, 0xb4259c026fd0096bp-130L},  // 20/32
+    {0x94ac72c9847186f6p-64L, 0xc6279c9fbc5197c8p-131L, 0xfd73427abe5ffd73p-64L, 0xe18fa306145c0d53p-129L},  // 21/32
+    {0x9a2f80e671bdda20p-64L, 0x844df1c4409fe77ap-129L, 0xf7f0345dd113aa49p-64L, 0x8ecb9869c2d08bcbp-129L},  // 22/32
+    {0x9f89fdc4f4b7a1edp-64L, -0xe96db3761f1fc40cp-133L, 0xf295b77f4e19e27dp-64L, -0xde4f9a9a9a9d907bp-129L},  // 23/32
+    {0xa4bc7d1934f70924p-64L, 0xcd43f9522bed64f7p-131L, 0xed63382b0dda7b45p-64L, 0xdfc88bd978751a07p-129L},  // 24/32
+    {0xa9c7abdc4830f5c9p-64L, -0xdd2af694830d9814p-129L, 0xe8580967faa08ea1p-64L, -0xfbb7f3d7981f4a75p-133L},  // 25/32
+    {0xaeac4c38b4d8c080p-64L, 0xa392f179f2903850p-131L, 0xe373690b8df8c3e9p-64L, 0xea34cdcf86cc6531p-129L},  // 26/32
+    {0xb36b31c91f043691p-64L, 0xb20282e888c5f274p-129L, 0xdeb4837b23cd4dd8p-64L, 0xc22e0e8af55501a2p-130L},  // 27/32
+    {0xb8053e2bc2319e74p-64L, -0xd3496ab7bd6eef0bp-130L, 0xda1a7718809fe5f6p-64L, -0x8341c0761dd81536p-129L},  // 28/32
+    {0xbc7b5deae98af281p-64L, -0xafbb3fe45fc135c0p-130L, 0xd5a45759594691e9p-64L, -0x9508d5dfccaef1dcp-129L},  // 29/32
+    {0xc0ce85b8ac526641p-64L, -0xec453a7722da0bb6p-129L, 0xd1512f8b967f1e29p-64L, -0xa13b5ad9b5810507p-137L},  // 30/32
+    {0xc4ffaffabf8fbd55p-64L, -0xe69785de86c3fbbdp-129L, 0xcd2005498341c715p-64L, -0xc9ddfe6eb9721fbfp-134L},  // 31/32
+    {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L, 0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L},  // 32/32
 };
+// clang-format on
 
 // The series of atan t for |t| <= 1/64, to t^11.
 inline long double ArcTanSeries(long double t) {
