@@ -48,11 +48,14 @@ struct DiscView {
     double separation;  // degrees
 };
 
-DiscView ViewAt(const TSunMoon& sm, double placeLat, double placeLon, double t) {
-    const long double s = 696000.0L * DegPerRad / (sm.SunDist * AU);
-    const long double m = 1738.0L * DegPerRad / (sm.MoonDist * AU);
-    double topoLon, topoLat;
-    TopoParallax(sm.MoonLon, sm.MoonLat, placeLat, placeLon, t, sm.MoonDist, topoLon, topoLat);
+// The apparent radii of the two discs, in degrees.
+long double SunDisc(const TSunMoon& sm) { return 696000.0L * DegPerRad / (sm.SunDist * AU); }
+long double MoonDisc(const TSunMoon& sm) { return 1738.0L * DegPerRad / (sm.MoonDist * AU); }
+
+// The view of the Sun's disc (radius s) and the Moon's (radius m) with the
+// Moon at its topocentric place.
+DiscView ViewOfDiscs(const TSunMoon& sm, long double s, long double m, double topoLon,
+                     double topoLat) {
     const long double c =
         CosD(std::fabs(topoLon - sm.SunLon)) * CosD(std::fabs(topoLat - sm.SunLat));
     const long double d =
@@ -62,6 +65,14 @@ DiscView ViewAt(const TSunMoon& sm, double placeLat, double placeLon, double t) 
     const long double a = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
     const long double coverage = 200 * (s * s * a - q * d / 2) / (PiExt * s * s);
     return {s + m > d, static_cast<double>(coverage), static_cast<double>(d)};
+}
+
+DiscView ViewAt(const TSunMoon& sm, double placeLat, double placeLon, double t) {
+    const long double s = SunDisc(sm);
+    const long double m = MoonDisc(sm);
+    double topoLon, topoLat;
+    TopoParallax(sm.MoonLon, sm.MoonLat, placeLat, placeLon, t, sm.MoonDist, topoLon, topoLat);
+    return ViewOfDiscs(sm, s, m, topoLon, topoLat);
 }
 
 bool Shows(const DiscView& v) { return v.overlap && v.coverage >= EclipseThreshold; }
@@ -98,8 +109,8 @@ const GridLatitudes& LatitudesOf(const EclipseGrid& grid) {
 class GridView {
 public:
     GridView(const TSunMoon& Sm, double T) : sm_(Sm) {
-        sunDisc_ = 696000.0L * DegPerRad / (Sm.SunDist * AU);
-        moonDisc_ = 1738.0L * DegPerRad / (Sm.MoonDist * AU);
+        sunDisc_ = SunDisc(Sm);
+        moonDisc_ = MoonDisc(Sm);
         const long double parallax = CheckedDiv(0.00244277L, Sm.MoonDist);
         s_ = SinD(static_cast<double>(parallax));
         std::int32_t year, month, day;
@@ -139,16 +150,7 @@ public:
         const double topoLat =
             static_cast<double>(std::atan(CheckedDiv(z, n)) * static_cast<long double>(RadToDeg));
 
-        const long double s = sunDisc_;
-        const long double c =
-            CosD(std::fabs(topoLon - sm_.SunLon)) * CosD(std::fabs(topoLat - sm_.SunLat));
-        const long double d =
-            ArcTan2Rad(static_cast<double>(CheckedSqrt(1 - c * c)), static_cast<double>(fabsl(c))) *
-            DegPerRad;
-        const long double q = sqrtl(fabsl(s * s - d * d / 4));
-        const long double a = ArcTan2Rad(static_cast<double>(q), static_cast<double>(d / 2));
-        const long double coverage = 200 * (s * s * a - q * d / 2) / (PiExt * s * s);
-        return {s + moonDisc_ > d, static_cast<double>(coverage), static_cast<double>(d)};
+        return ViewOfDiscs(sm_, sunDisc_, moonDisc_, topoLon, topoLat);
     }
 
 private:
