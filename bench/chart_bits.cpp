@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "bits_support.h"
 #include "chart/compute_chart.h"
 #include "foundations/chart_records.h"
 #include "foundations/settings.h"
@@ -21,28 +22,16 @@ namespace {
 
 using namespace natal;
 
-// A generator of its own, so that nothing else changes the sequence.
-struct Lcg {
-    std::uint64_t state;
-    std::uint32_t Next() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::uint32_t>(state >> 33);
-    }
-    double Unit() { return Next() / 2147483648.0; }  // [0, 1)
-    int Below(int n) { return static_cast<int>(Unit() * n); }
-};
+using bench::Lcg;
 
 struct Digest {
-    std::uint64_t hash = 14695981039346656037ULL;
+    bench::Fnv1a fnv;
     bool values = false;
     std::string text;
     void Add(double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) {
-            hash ^= (bits >> (8 * i)) & 0xFF;
-            hash *= 1099511628211ULL;
-        }
+        for (int i = 0; i < 8; ++i) fnv.Add(static_cast<unsigned char>(bits >> (8 * i)));
         if (values) {
             char buf[24];
             std::snprintf(buf, sizeof buf, " %016" PRIx64, bits);
@@ -146,8 +135,8 @@ int main(int argc, char** argv) {
             d.text += " failed: ";
             d.text += e.what();
         }
-        all = all * 31 + d.hash;
-        std::printf("%d %016" PRIx64 "%s\n", n, d.hash, d.text.c_str());
+        all = all * 31 + d.fnv.hash;
+        std::printf("%d %016" PRIx64 "%s\n", n, d.fnv.hash, d.text.c_str());
     }
     std::printf("all %016" PRIx64 "\n", all);
     return 0;

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "bits_support.h"
 #include "rtl/random.h"
 #include "web/installation.h"
 #include "web/main_form.h"
@@ -26,26 +27,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace natal;
 
-struct Lcg {
-    std::uint64_t state;
-    std::uint32_t Next() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::uint32_t>(state >> 33);
-    }
-    double Unit() { return Next() / 2147483648.0; }  // [0, 1)
-    int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Unit() * n); }
-    int Item(const TIWComboBox& Box) { return Below(static_cast<int>(Box.Items.size())); }
-};
+using bench::Lcg;
+
+int ItemOf(Lcg& g, const TIWComboBox& Box) { return g.Below(static_cast<int>(Box.Items.size())); }
 
 std::uint64_t DigestOfFile(const fs::path& File) {
     std::ifstream in(File, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
-    return bytes.empty() ? 0 : hash;
+    bench::Fnv1a fnv;
+    for (unsigned char c : bytes) fnv.Add(c);
+    return bytes.empty() ? 0 : fnv.hash;
 }
 
 // Whole and sixtieth parts as the page types them: "55.07", "4:05".
@@ -98,16 +89,16 @@ int main(int argc, char** argv) {
         page.IWComboBox13.ItemIndex = g.Below(2);
         page.IWEdit7.Text = std::to_string(g.Below(12));
         page.IWComboBox14.ItemIndex = g.Below(2);
-        page.IWComboBox15.ItemIndex = g.Item(page.IWComboBox15);
-        page.IWComboBox5.ItemIndex = g.Item(page.IWComboBox5);
-        page.IWComboBox16.ItemIndex = g.Item(page.IWComboBox16);
-        page.IWComboBox17.ItemIndex = g.Item(page.IWComboBox17);
-        page.IWComboBox18.ItemIndex = g.Item(page.IWComboBox18);
-        page.IWComboBox6.ItemIndex = g.Item(page.IWComboBox6);
-        page.IWComboBox7.ItemIndex = g.Item(page.IWComboBox7);
-        page.IWComboBox10.ItemIndex = g.Item(page.IWComboBox10);
-        page.IWComboBox11.ItemIndex = g.Item(page.IWComboBox11);
-        page.IWComboBox9.ItemIndex = g.Item(page.IWComboBox9);
+        page.IWComboBox15.ItemIndex = ItemOf(g, page.IWComboBox15);
+        page.IWComboBox5.ItemIndex = ItemOf(g, page.IWComboBox5);
+        page.IWComboBox16.ItemIndex = ItemOf(g, page.IWComboBox16);
+        page.IWComboBox17.ItemIndex = ItemOf(g, page.IWComboBox17);
+        page.IWComboBox18.ItemIndex = ItemOf(g, page.IWComboBox18);
+        page.IWComboBox6.ItemIndex = ItemOf(g, page.IWComboBox6);
+        page.IWComboBox7.ItemIndex = ItemOf(g, page.IWComboBox7);
+        page.IWComboBox10.ItemIndex = ItemOf(g, page.IWComboBox10);
+        page.IWComboBox11.ItemIndex = ItemOf(g, page.IWComboBox11);
+        page.IWComboBox9.ItemIndex = ItemOf(g, page.IWComboBox9);
         SetRandSeed(static_cast<std::uint32_t>(n));
         try {
             page.IWButton1Click();
