@@ -8,8 +8,10 @@ namespace {
 
 constexpr int64_t Noon = 12 * 3600;
 
+constexpr int32_t HalfDay = 12 * 3600;
+
 NoonZone NoonZoneOf(const ZonePeriod& period) {
-    if (period.LocalMean) return {0, true};
+    if (period.LocalMean && !MeanTimeAcrossDateLine(period.Offset)) return {0, true};
     return {RoundToMinutes(period.Offset), false};
 }
 
@@ -24,6 +26,8 @@ int RoundToMinutes(int32_t seconds) {
     const int magnitude = (std::abs(seconds) + 30) / 60;
     return seconds < 0 ? -magnitude : magnitude;
 }
+
+bool MeanTimeAcrossDateLine(int32_t offset) { return std::abs(offset) > HalfDay; }
 
 std::string ZoneText(int minutes) {
     const int magnitude = std::abs(minutes);
