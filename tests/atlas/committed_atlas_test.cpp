@@ -260,7 +260,7 @@ TEST_F(CommittedAtlas, AlabamaTownsByTheChattahoocheeKeepEasternTime) {
 }
 
 // Local mean time where tz gives it across the date line from the town's
-// longitude: that offset (to the minute) inside the period, the zone's next
+// longitude: that offset (to the second) inside the period, the zone's next
 // time after it. Before the fix these towns had their mean time on the other
 // side, a day off (Nuku'alofa -11:40:48 in 1930).
 TEST_F(CommittedAtlas, MeanTimeOnTheSideOfTheDateLineThatTzGives) {
@@ -275,21 +275,21 @@ TEST_F(CommittedAtlas, MeanTimeOnTheSideOfTheDateLineThatTzGives) {
     };
     constexpr double OwnMeanTime = -100.0;
     const Case cases[] = {
-        {"Oceania", "Tonga", "Nuku'alofa", 1930, 7, 1, 12.19, 1945, 9, 11, 12.20},
-        {"Oceania", "Tonga", "Neiafu", 1945, 9, 9, 12.19, 1946, 1, 1, 12.20},
-        {"Oceania", "Samoa (western)", "Apia", 1892, 7, 3, 12.33, 1892, 7, 5, OwnMeanTime},
-        {"Oceania", "Samoa (American)", "Pago Pago", 1880, 1, 1, 12.37, 1900, 1, 1, OwnMeanTime},
-        {"Oceania", "Cook Islands", "Avarua", 1899, 12, 25, 13.21, 1899, 12, 27, OwnMeanTime},
-        {"Oceania", "Wallis & Futuna", "Mata-Utu", 1900, 6, 1, 12.15, 1901, 6, 1, 12.0},
-        {"Oceania", "New Zealand", "Waitangi", 1868, 11, 1, 12.14, 1868, 11, 3, 12.15},
-        {"United States", "Alaska", "Anchorage", 1860, 1, 1, 14.00, 1867, 10, 20, OwnMeanTime},
-        {"United States", "Alaska", "Fairbanks", 1860, 1, 1, 14.00, 1868, 1, 1, OwnMeanTime},
-        {"United States", "Alaska", "Juneau", 1867, 10, 18, 15.02, 1867, 10, 20, OwnMeanTime},
-        {"United States", "Alaska", "Sitka", 1850, 1, 1, 14.59, 1880, 1, 1, OwnMeanTime},
-        {"United States", "Alaska", "Ketchikan", 1850, 1, 1, 14.59, 1880, 1, 1, OwnMeanTime},
-        {"Asia", "Philippines", "Manila", 1844, 12, 30, -15.56, 1845, 1, 2, OwnMeanTime},
+        {"Oceania", "Tonga", "Nuku'alofa", 1930, 7, 1, 12.1912, 1945, 9, 11, 12.20},
+        {"Oceania", "Tonga", "Neiafu", 1945, 9, 9, 12.1912, 1946, 1, 1, 12.20},
+        {"Oceania", "Samoa (western)", "Apia", 1892, 7, 3, 12.3304, 1892, 7, 5, OwnMeanTime},
+        {"Oceania", "Samoa (American)", "Pago Pago", 1880, 1, 1, 12.3712, 1900, 1, 1, OwnMeanTime},
+        {"Oceania", "Cook Islands", "Avarua", 1899, 12, 25, 13.2056, 1899, 12, 27, OwnMeanTime},
+        {"Oceania", "Wallis & Futuna", "Mata-Utu", 1900, 6, 1, 12.1520, 1901, 6, 1, 12.0},
+        {"Oceania", "New Zealand", "Waitangi", 1868, 11, 1, 12.1348, 1868, 11, 3, 12.15},
+        {"United States", "Alaska", "Anchorage", 1860, 1, 1, 14.0024, 1867, 10, 20, OwnMeanTime},
+        {"United States", "Alaska", "Fairbanks", 1860, 1, 1, 14.0024, 1868, 1, 1, OwnMeanTime},
+        {"United States", "Alaska", "Juneau", 1867, 10, 18, 15.0219, 1867, 10, 20, OwnMeanTime},
+        {"United States", "Alaska", "Sitka", 1850, 1, 1, 14.5847, 1880, 1, 1, OwnMeanTime},
+        {"United States", "Alaska", "Ketchikan", 1850, 1, 1, 14.5847, 1880, 1, 1, OwnMeanTime},
+        {"Asia", "Philippines", "Manila", 1844, 12, 30, -15.5608, 1845, 1, 2, OwnMeanTime},
         {"Oceania", "Guam", "Hagatna", 1844, 1, 1, -14.21, 1850, 1, 1, OwnMeanTime},
-        {"Oceania", "Palau", "Koror", 1844, 1, 1, -15.02, 1850, 1, 1, OwnMeanTime},
+        {"Oceania", "Palau", "Koror", 1844, 1, 1, -15.0204, 1850, 1, 1, OwnMeanTime},
     };
     for (const Case& c : cases) {
         const std::string line = TownLine(c.Region, c.Country, c.Town);
@@ -305,8 +305,9 @@ TEST_F(CommittedAtlas, MeanTimeOnTheSideOfTheDateLineThatTzGives) {
 // What the page writes into its zone field when a town is picked: the atlas's
 // zone at noon of the date entered.
 TEST_F(CommittedAtlas, PickedTownsGiveTheZoneOfTheirDate) {
-    EXPECT_NEAR(ZoneOn(TownLine("Oceania", "Tonga", "Nuku'alofa"), 1930, 7, 1), 12.19, 1e-9);
-    EXPECT_NEAR(ZoneOn(TownLine("United States", "Alaska", "Anchorage"), 1860, 1, 1), 14.00, 1e-9);
+    EXPECT_NEAR(ZoneOn(TownLine("Oceania", "Tonga", "Nuku'alofa"), 1930, 7, 1), 12.1912, 1e-9);
+    EXPECT_NEAR(ZoneOn(TownLine("United States", "Alaska", "Anchorage"), 1860, 1, 1), 14.0024,
+                1e-9);
     EXPECT_DOUBLE_EQ(ZoneOn(TownLine("United States", "Alabama", "Phenix City"), 2027, 1, 1), -5.0);
 }
 

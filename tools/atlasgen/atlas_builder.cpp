@@ -54,10 +54,10 @@ std::string CoordText(double degrees, int degreeWidth, char positive, char negat
 }
 
 // Packed hours of a noon zone, as the reader gives them for a standard zone.
-double PackedZone(int minutes) {
+double PackedZone(int minutes, int seconds) {
     const int magnitude = std::abs(minutes);
-    const double value = magnitude / 60 + (magnitude % 60) / 100.0;
-    return minutes < 0 ? -value : value;
+    const double value = magnitude / 60 + (magnitude % 60) / 100.0 + std::abs(seconds) / 10000.0;
+    return minutes < 0 || seconds < 0 ? -value : value;
 }
 
 bool SameZone(double a, double b) { return std::fabs(a - b) < 1e-9; }
@@ -111,7 +111,7 @@ void CheckRule(const std::string& zoneName, const ZoneRule& rule, const ZoneHist
     if (entries.size() != noon.Changes.size() + 1)
         throw std::runtime_error(zoneName + ": rule entry count");
     const auto expected = [](const NoonZone& zone) {
-        return zone.LocalMean ? 0.0 : PackedZone(zone.Minutes);
+        return zone.LocalMean ? 0.0 : PackedZone(zone.Minutes, zone.Seconds);
     };
     NoonZone before = noon.First;
     for (const NoonChange& change : noon.Changes) {
@@ -360,8 +360,8 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
         "  rounded to the whole minute, local mean time as the town's own, except where tz",
         "  gives a zone's mean time across the date line from its place (Alaska until 1867,",
         "  Tonga until 1945, the Philippines until 1844 ...): that offset is written as a fixed",
-        "  zone. The zone's current rule continues it up to " +
-            std::to_string(options.HorizonYear) + ".",
+        "  zone, to the second (12E1912 is +12:19:12). The zone's current rule continues it up",
+        "  to " + std::to_string(options.HorizonYear) + ".",
         "- The continent of each country after the npm package countries-list (MIT licence),",
         "  curated (tools/atlasgen/tables/regions.tsv).",
         "",

@@ -16,10 +16,11 @@ namespace natal::atlasgen {
 // where the zone's mean time lies across the date line from its place: tz's
 // offset is then more than 12 hours from Greenwich (Tonga +12:19:12 until 1945,
 // Manila -15:56:08 until 1844), which a longitude east or west of Greenwich
-// never gives, so that offset is written as a fixed zone.
+// never gives, so that offset is written as a fixed zone, to the second.
 struct NoonZone {
     int Minutes = 0;
     bool LocalMean = false;
+    int Seconds = 0;  // beyond Minutes, with its sign; only a mean time across the date line
     bool operator==(const NoonZone&) const = default;
 };
 
@@ -38,8 +39,8 @@ struct NoonHistory {
 int RoundToMinutes(int32_t seconds);
 // A local mean time of tz that lies across the date line from its place.
 bool MeanTimeAcrossDateLine(int32_t offset);
-// "HH{E|W}MM": 01E00, 05W30, 00W45.
-std::string ZoneText(int minutes);
+// "HH{E|W}MM": 01E00, 05W30, 00W45; with seconds "HH{E|W}MMSS": 12E1912.
+std::string ZoneText(int minutes, int seconds = 0);
 // A zone code of the atlas: "00E00LM" for local mean time, else the zone and "ST".
 std::string ZoneCodeText(const NoonZone& zone);
 
