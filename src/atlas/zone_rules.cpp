@@ -52,6 +52,13 @@ const TCharSet EastWest = CharSet("EW");
 const TCharSet CoordLetters = CharSet("ENSW");
 const TCharSet Blank = CharSet(" ");
 
+// Four digits, blanks after them allowed.
+bool IsMinutesAndSeconds(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    return end == 4 &&
+           std::all_of(text.begin(), text.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool ParseRuleDate(const std::string& text, double& date) {
     const TCharSet& slash = Slash;
     std::int32_t month = 0, day = 0, year = 0;
@@ -70,11 +77,17 @@ bool ParseZone(const std::string& Text, double& Value) {
     const std::string text = UpperCase(Text);
     if (!Contains(text, 'E') && !Contains(text, 'W')) return false;
     const TCharSet& ew = EastWest;
-    std::int32_t hours = 0, minutes = 0;
-    if (!ReadWhole(ExtractWord(1, text, ew), hours) ||
-        !ReadWhole(ExtractWord(2, text, ew), minutes))
+    std::int32_t hours = 0, minutes = 0, seconds = 0;
+    const std::string rest = ExtractWord(2, text, ew);
+    if (!ReadWhole(ExtractWord(1, text, ew), hours)) return false;
+    if (IsMinutesAndSeconds(rest)) {
+        // "12E1912": minutes and seconds, two digits each, as a coordinate writes them.
+        if (!ReadWhole(rest.substr(0, 2), minutes) || !ReadWhole(rest.substr(2, 2), seconds))
+            return false;
+    } else if (!ReadWhole(rest, minutes)) {
         return false;
-    const double value = hours + minutes / 100.0;
+    }
+    const double value = hours + minutes / 100.0 + seconds / 10000.0;
     Value = Contains(text, 'W') ? -value : value;
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The value formats of the atlas: zones ("05W00"), coordinates ("40N43",
-// "074W0030"), zone codes ("03E00ST") and zone rules ("03E00ST, 3/27/1981
-// 04E00SZ, ..."), all read into packed sexagesimal values (D.MMSS).
+// The value formats of the atlas: zones ("05W00", or with seconds "12E1912"),
+// coordinates ("40N43", "074W0030"), zone codes ("03E00ST") and zone rules
+// ("03E00ST, 3/27/1981 04E00SZ, ..."), all read into packed sexagesimal values
+// (D.MMSS).
 
 #include <cstdint>
 #include <string>

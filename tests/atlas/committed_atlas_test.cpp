@@ -79,6 +79,15 @@ protected:
         return zone;
     }
 
+    // The town's own local mean time, from the longitude of its line.
+    static double MeanTimeOf(const std::string& line) {
+        std::string name, extra;
+        double latitude = 0, longitude = 0, zone = 0;
+        EXPECT_TRUE(atlas->GetTownData(ExtractWord(1, line, CharSet("@")), 0.0, name, extra,
+                                       latitude, longitude, zone));
+        return static_cast<double>(DecToPacked(PackedToDec(longitude) / 15.0));
+    }
+
     static T_Towns* atlas;
 };
 T_Towns* CommittedAtlas::atlas = nullptr;
@@ -210,9 +219,6 @@ TEST_F(CommittedAtlas, TownsOnTheZoneTheirPlaceKeeps) {
     const Case cases[] = {
         {"United States", "Indiana", "Vincennes", "America/Indiana/Vincennes", 2020, 7, 1, -4.0},
         {"United States", "North Dakota", "Mandan", "America/Chicago", 1990, 7, 1, -5.0},
-        {"United States", "Alabama", "Lanett", "America/Chicago", 2020, 1, 15, -6.0},
-        {"United States", "Alabama", "Valley", "America/Chicago", 2020, 1, 15, -6.0},
-        {"United States", "Alabama", "Smiths Station", "America/Chicago", 2020, 1, 15, -6.0},
         {"Russia", "Sakha", "Ust-Nera", "Asia/Ust-Nera", 2025, 1, 15, 10.0},
         {"Russia", "Sakha", "Khandyga", "Asia/Khandyga", 2025, 1, 15, 9.0},
         {"Russia", "Kirov Oblast", "Raduzhnyy", "Europe/Kirov", 1991, 7, 1, 4.0},
@@ -231,25 +237,105 @@ TEST_F(CommittedAtlas, TownsOnTheZoneTheirPlaceKeeps) {
     };
     for (const Case& c : cases) {
         const std::string line = TownLine(c.Region, c.Country, c.Town);
-        if (line.empty()) continue;
+        ASSERT_FALSE(line.empty()) << c.Town << " is not in the atlas";
         EXPECT_EQ(ZoneNameOf(line), c.Zone) << c.Town;
         EXPECT_DOUBLE_EQ(ZoneOn(line, c.Year, c.Month, c.Day), c.Expected)
             << c.Town << " " << c.Year << "-" << c.Month << "-" << c.Day;
     }
 }
 
-TEST_F(CommittedAtlas, TieganlikeIsNotFiledUnderHeilongjiang) {
-    for (std::size_t r = 0; r < atlas->Regions.size(); ++r) {
-        if (atlas->Regions[r].Name != "China") continue;
-        atlas->SelectRegion(static_cast<std::int32_t>(r));
-        for (std::size_t c = 0; c < atlas->Countries.size(); ++c) {
-            if (atlas->Countries[c].Name != "Heilongjiang") continue;
-            atlas->SelectCountry(static_cast<std::int32_t>(c));
-            for (const std::string& line : atlas->Towns) EXPECT_NE(NameOf(line), "Tieganlike");
-            return;
+// Towns of the clocks of the place they are in, not of their state's legal
+// zone: in winter and in summer.
+TEST_F(CommittedAtlas, AlabamaTownsByTheChattahoocheeKeepEasternTime) {
+    for (const char* town : {"Phenix City", "Lanett", "Valley", "Smiths Station"}) {
+        const std::string line = TownLine("United States", "Alabama", town);
+        ASSERT_FALSE(line.empty()) << town << " is not in the atlas";
+        EXPECT_EQ(ZoneNameOf(line), "America/New_York") << town;
+        EXPECT_DOUBLE_EQ(ZoneOn(line, 2027, 1, 1), -5.0) << town;
+        EXPECT_DOUBLE_EQ(ZoneOn(line, 2026, 7, 1), -4.0) << town;
+    }
+    const std::string montgomery = TownLine("United States", "Alabama", "Montgomery");
+    ASSERT_FALSE(montgomery.empty());
+    EXPECT_DOUBLE_EQ(ZoneOn(montgomery, 2027, 1, 1), -6.0) << "the rest of Alabama stays Central";
+}
+
+// Local mean time where tz gives it across the date line from the town's
+// longitude: that offset (to the second) inside the period, the zone's next
+// time after it. Before the fix these towns had their mean time on the other
+// side, a day off (Nuku'alofa -11:40:48 in 1930).
+TEST_F(CommittedAtlas, MeanTimeOnTheSideOfTheDateLineThatTzGives) {
+    struct Case {
+        const char* Region;
+        const char* Country;
+        const char* Town;
+        int Year, Month, Day;
+        double Inside;  // packed hours
+        int AfterYear, AfterMonth, AfterDay;
+        double After;  // packed hours, or the town's own mean time
+    };
+    constexpr double OwnMeanTime = -100.0;
+    const Case cases[] = {
+        {"Oceania", "Tonga", "Nuku'alofa", 1930, 7, 1, 12.1912, 1945, 9, 11, 12.20},
+        {"Oceania", "Tonga", "Neiafu", 1945, 9, 9, 12.1912, 1946, 1, 1, 12.20},
+        {"Oceania", "Samoa (western)", "Apia", 1892, 7, 3, 12.3304, 1892, 7, 5, OwnMeanTime},
+        {"Oceania", "Samoa (American)", "Pago Pago", 1880, 1, 1, 12.3712, 1900, 1, 1, OwnMeanTime},
+        {"Oceania", "Cook Islands", "Avarua", 1899, 12, 25, 13.2056, 1899, 12, 27, OwnMeanTime},
+        {"Oceania", "Wallis & Futuna", "Mata-Utu", 1900, 6, 1, 12.1520, 1901, 6, 1, 12.0},
+        {"Oceania", "New Zealand", "Waitangi", 1868, 11, 1, 12.1348, 1868, 11, 3, 12.15},
+        {"United States", "Alaska", "Anchorage", 1860, 1, 1, 14.0024, 1867, 10, 20, OwnMeanTime},
+        {"United States", "Alaska", "Fairbanks", 1860, 1, 1, 14.0024, 1868, 1, 1, OwnMeanTime},
+        {"United States", "Alaska", "Juneau", 1867, 10, 18, 15.0219, 1867, 10, 20, OwnMeanTime},
+        {"United States", "Alaska", "Sitka", 1850, 1, 1, 14.5847, 1880, 1, 1, OwnMeanTime},
+        {"United States", "Alaska", "Ketchikan", 1850, 1, 1, 14.5847, 1880, 1, 1, OwnMeanTime},
+        {"Asia", "Philippines", "Manila", 1844, 12, 30, -15.5608, 1845, 1, 2, OwnMeanTime},
+        {"Oceania", "Guam", "Hagatna", 1844, 1, 1, -14.21, 1850, 1, 1, OwnMeanTime},
+        {"Oceania", "Palau", "Koror", 1844, 1, 1, -15.0204, 1850, 1, 1, OwnMeanTime},
+    };
+    for (const Case& c : cases) {
+        const std::string line = TownLine(c.Region, c.Country, c.Town);
+        ASSERT_FALSE(line.empty()) << c.Town << " is not in the atlas";
+        EXPECT_NEAR(ZoneOn(line, c.Year, c.Month, c.Day), c.Inside, 1e-9)
+            << c.Town << " " << c.Year << "-" << c.Month << "-" << c.Day;
+        const double after = c.After == OwnMeanTime ? MeanTimeOf(line) : c.After;
+        EXPECT_NEAR(ZoneOn(line, c.AfterYear, c.AfterMonth, c.AfterDay), after, 1e-9)
+            << c.Town << " " << c.AfterYear << "-" << c.AfterMonth << "-" << c.AfterDay;
+    }
+}
+
+// What the page writes into its zone field when a town is picked: the atlas's
+// zone at noon of the date entered.
+TEST_F(CommittedAtlas, PickedTownsGiveTheZoneOfTheirDate) {
+    EXPECT_NEAR(ZoneOn(TownLine("Oceania", "Tonga", "Nuku'alofa"), 1930, 7, 1), 12.1912, 1e-9);
+    EXPECT_NEAR(ZoneOn(TownLine("United States", "Alaska", "Anchorage"), 1860, 1, 1), 14.0024,
+                1e-9);
+    EXPECT_DOUBLE_EQ(ZoneOn(TownLine("United States", "Alabama", "Phenix City"), 2027, 1, 1), -5.0);
+}
+
+// Towns GeoNames files under another first-order division are listed under their own.
+TEST_F(CommittedAtlas, TownsFiledUnderTheirOwnDivision) {
+    struct Case {
+        const char* Town;
+        const char* Division;
+        const char* NotUnder;
+    };
+    const Case cases[] = {
+        {"Tieganlike", "Xinjiang", "Heilongjiang"},
+        {"Daocheng", "Sichuan", "Jiangsu"},
+        {"Guanglu", "Liaoning", "Other places"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(TownLine("China", c.Division, c.Town).empty()) << c.Town;
+        for (std::size_t r = 0; r < atlas->Regions.size(); ++r) {
+            if (atlas->Regions[r].Name != "China") continue;
+            atlas->SelectRegion(static_cast<std::int32_t>(r));
+            for (std::size_t i = 0; i < atlas->Countries.size(); ++i) {
+                if (atlas->Countries[i].Name != c.NotUnder) continue;
+                atlas->SelectCountry(static_cast<std::int32_t>(i));
+                for (const std::string& line : atlas->Towns)
+                    EXPECT_NE(NameOf(line), c.Town) << "under " << c.NotUnder;
+            }
         }
     }
-    ADD_FAILURE() << "no Heilongjiang in China";
 }
 
 // Names are the UTF-8 names without their diacritics, not GeoNames' ASCII

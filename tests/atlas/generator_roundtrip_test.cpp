@@ -129,6 +129,27 @@ TEST_F(GeneratorRoundTrip, NoticeAndPlainCopy) {
     EXPECT_EQ(index.substr(0, 12), "Atlas data: ");
 }
 
+// A zone folder built without backzone: Europe/Oslo there is Europe/Berlin
+// before 1970. The generator refuses it and says what it needs.
+TEST(GeneratorInputs, TzdataWithoutBackzoneIsRefused) {
+    testing::TempFolder out;
+    GeneratorOptions options = FixtureOptions(out.Path());
+    options.ZoneinfoDir = NATAL_SOURCE_DIR "/tests/atlas/fixtures/no_backzone";
+    std::ostringstream log;
+    try {
+        BuildAtlas(options, log);
+        ADD_FAILURE() << "generated from a tzdata without backzone";
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("built without backzone: before 1970 Europe/Oslo has the history "
+                               "of Europe/Berlin."),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("Amsterdam has"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"# ddeps backzone zone.tab\""), std::string::npos) << message;
+    }
+}
+
 TEST(GeneratorDeterminism, GeneratingTwiceGivesTheSameBytes) {
     testing::TempFolder first, second;
     std::ostringstream log;

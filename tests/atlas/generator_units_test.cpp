@@ -68,6 +68,61 @@ TEST(NoonRule, SkippedDayAndChangesOfOneNoon) {
     EXPECT_EQ(RuleText(NoonHistoryOf(twice)), "00E00ST, 4/30/1950 02E00ST");
 }
 
+// tz's mean time more than 12 hours from Greenwich lies across the date line
+// from its place: that offset, to the second, is the zone, not the town's own
+// mean time, which its longitude would put a day away.
+TEST(NoonRule, MeanTimeAcrossTheDateLineIsAFixedZone) {
+    // Tonga: +12:19:12 until 10 September 1945, then +12:20.
+    const ZoneHistory tonga{
+        {{BeginningOfTime, 44352, true}, {Instant(1945, 9, 10, 0) - 44352, 44400, false}}, 46800};
+    EXPECT_EQ(RuleText(NoonHistoryOf(tonga)), "12E1912ST, 9/9/1945 12E20ST");
+    // Samoa: +12:33:04 until 4 July 1892 (a day repeated), then its mean time on
+    // the western side until 1911.
+    const ZoneHistory samoa{{{BeginningOfTime, 45184, true},
+                             {Instant(1892, 7, 5, 0) - 45184, -41216, true},
+                             {Instant(1911, 1, 1, 0) + 41216, -41400, false}},
+                            46800};
+    EXPECT_EQ(RuleText(NoonHistoryOf(samoa)), "12E3304ST, 7/4/1892 00E00LM, 12/31/1910 11W30ST");
+    // Manila kept the American date until 1844: -15:56:08, then +8:03:52.
+    const ZoneHistory manila{
+        {{BeginningOfTime, -57368, true}, {Instant(1844, 12, 31, 0) + 57368, 29032, true}}, 28800};
+    const std::string rule = RuleText(NoonHistoryOf(manila));
+    EXPECT_EQ(rule, "15W5608ST, 12/30/1844 00E00LM");
+    EXPECT_DOUBLE_EQ(ZoneAtDate(rule, 120.59, testing::NoonOf(1844, 12, 30)), -15.5608);
+    EXPECT_NEAR(ZoneAtDate(rule, 120.59, testing::NoonOf(1845, 1, 1)), 8.0356, 1e-9);
+    // Guam's -14:21 has no seconds to write.
+    const ZoneHistory guam{
+        {{BeginningOfTime, -51660, true}, {Instant(1844, 12, 31, 0) + 51660, 34740, true}}, 36000};
+    EXPECT_EQ(RuleText(NoonHistoryOf(guam)), "14W21ST, 12/30/1844 00E00LM");
+    EXPECT_FALSE(MeanTimeAcrossDateLine(43200)) << "12 hours is still this side";
+    EXPECT_TRUE(MeanTimeAcrossDateLine(-43201));
+}
+
+// A town whose own mean time its zone writes as the town's must lie on the
+// zone's side of the date line: Fiji's mean time is +11:55:44.
+TEST(NoonRule, TownAcrossTheDateLineFromItsZoneIsRefused) {
+    const ZoneHistory fiji{
+        {{BeginningOfTime, 42944, true}, {Instant(1915, 10, 26, 0) - 42944, 43200, false}}, 43200};
+    GeoNamesTown suva;
+    suva.Id = 1, suva.AsciiName = "Suva", suva.Country = "FJ", suva.TimeZone = "Pacific/Fiji";
+    suva.Longitude = 178.44;
+    EXPECT_NO_THROW(CheckOwnMeanTime(suva, fiji));
+    GeoNamesTown lakeba = suva;
+    lakeba.AsciiName = "Lakeba", lakeba.Longitude = -178.8;
+    try {
+        CheckOwnMeanTime(lakeba, fiji);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Lakeba (FJ) lies across the date line"),
+                  std::string::npos)
+            << e.what();
+    }
+    const ZoneHistory tonga{
+        {{BeginningOfTime, 44352, true}, {Instant(1945, 9, 10, 0) - 44352, 44400, false}}, 46800};
+    lakeba.TimeZone = "Pacific/Tongatapu";
+    EXPECT_NO_THROW(CheckOwnMeanTime(lakeba, tonga)) << "a fixed zone needs no longitude";
+}
+
 TEST(NoonRule, OffsetsRoundToTheMinute) {
     EXPECT_EQ(RoundToMinutes(-2670), -45) << "Monrovia -0:44:30";
     EXPECT_EQ(RoundToMinutes(-2669), -44);

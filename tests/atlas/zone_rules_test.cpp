@@ -29,6 +29,28 @@ TEST(ParseZone, ReadsHoursAndMinutesWithTheirSign) {
     }
 }
 
+// Four digits after the letter are minutes and seconds, as in a coordinate;
+// other lengths are read as minutes, as before.
+TEST(ParseZone, FourDigitsAreMinutesAndSeconds) {
+    const ValueCase cases[] = {
+        {"12E1912", true, 12.1912},  {"14e0024", true, 14.0024}, {"15W5608", true, -15.5608},
+        {"12E1912 ", true, 12.1912}, {"00W0030", true, -0.0030}, {"05E030", true, 5.30},
+        {"05E00030", true, 5.30},    {"12E19x2", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        double value = 99.0;
+        EXPECT_EQ(ParseZone(c.Text, value), c.Ok) << c.Text;
+        EXPECT_DOUBLE_EQ(value, c.Value) << c.Text;
+    }
+    double value = 0.0;
+    std::int32_t kind = -1;
+    ASSERT_TRUE(ParseZoneCode("12E1912ST", 0.0, value, kind));
+    EXPECT_DOUBLE_EQ(value, 12.1912);
+    const std::string tonga = "12E1912ST, 9/9/1945 12E20ST";
+    EXPECT_DOUBLE_EQ(ZoneAtDate(tonga, -175.12, NoonOf(1930, 7, 1)), 12.1912);
+    EXPECT_DOUBLE_EQ(ZoneAtDate(tonga, -175.12, NoonOf(1945, 9, 10)), 12.20);
+}
+
 TEST(ParseCoord, ReadsMinutesOrMinutesAndSeconds) {
     const ValueCase cases[] = {
         {"40N43", true, 40.43}, {"074W0030", true, -74.0030}, {"33s52", true, -33.52},

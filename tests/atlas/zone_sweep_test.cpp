@@ -103,7 +103,10 @@ TEST_P(ZoneSweep, NoonZoneOfEveryDayMatchesTheCLibrary) {
             ++accepted;  // noon in a gap, or no such day: either answer will do
             continue;
         }
-        const int want = expected.LocalMean ? localMean : expected.First;
+        // Mean time is the place's own, unless tz gives it across the date line
+        // from the place (a day apart from the place's own, give or take hours).
+        const bool acrossDateLine = std::abs(expected.First - localMean) > 12 * 3600;
+        const int want = expected.LocalMean && !acrossDateLine ? localMean : expected.First;
         if (std::abs(ours - want) > 30) {
             if (++mismatches <= 5)
                 ADD_FAILURE() << zone.Zone << " " << date.Year << "-" << date.Month << "-"

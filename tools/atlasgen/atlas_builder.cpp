@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ascii_names.h"
+#include "backzone_check.h"
 #include "atlas/multi_file.h"
 #include "atlas/zone_rules.h"
 #include "foundations/calendar.h"
@@ -53,10 +54,10 @@ std::string CoordText(double degrees, int degreeWidth, char positive, char negat
 }
 
 // Packed hours of a noon zone, as the reader gives them for a standard zone.
-double PackedZone(int minutes) {
+double PackedZone(int minutes, int seconds) {
     const int magnitude = std::abs(minutes);
-    const double value = magnitude / 60 + (magnitude % 60) / 100.0;
-    return minutes < 0 ? -value : value;
+    const double value = magnitude / 60 + (magnitude % 60) / 100.0 + std::abs(seconds) / 10000.0;
+    return minutes < 0 || seconds < 0 ? -value : value;
 }
 
 bool SameZone(double a, double b) { return std::fabs(a - b) < 1e-9; }
@@ -110,7 +111,7 @@ void CheckRule(const std::string& zoneName, const ZoneRule& rule, const ZoneHist
     if (entries.size() != noon.Changes.size() + 1)
         throw std::runtime_error(zoneName + ": rule entry count");
     const auto expected = [](const NoonZone& zone) {
-        return zone.LocalMean ? 0.0 : PackedZone(zone.Minutes);
+        return zone.LocalMean ? 0.0 : PackedZone(zone.Minutes, zone.Seconds);
     };
     NoonZone before = noon.First;
     for (const NoonChange& change : noon.Changes) {
@@ -122,7 +123,22 @@ void CheckRule(const std::string& zoneName, const ZoneRule& rule, const ZoneHist
     }
 }
 
+void CheckOwnMeanTime(const GeoNamesTown& town, const ZoneHistory& history) {
+    constexpr double SecondsPerDegree = 240.0;
+    for (const ZonePeriod& period : history.Periods) {
+        if (!period.LocalMean || MeanTimeAcrossDateLine(period.Offset)) continue;
+        if (std::fabs(town.Longitude * SecondsPerDegree - period.Offset) > 12 * 3600)
+            throw std::runtime_error(
+                std::to_string(town.Id) + " " + town.AsciiName + " (" + town.Country +
+                ") lies across the date line from the place of " + town.TimeZone +
+                ", whose local mean time is " + ZoneText(RoundToMinutes(period.Offset)) +
+                ": its own mean time would be a day off; give it a zone of its side "
+                "(tables/tz_overrides.tsv)");
+    }
+}
+
 AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
+    RequireBackzone(options.ZoneinfoDir);
     const std::string tables = options.TablesDir + "/";
     const auto regionTable = ReadRegionTable(tables + "regions.tsv");
     std::map<std::string, std::string> countryNames =
@@ -221,6 +237,7 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
 
     // Zone rules, once per zone.
     std::map<std::string, ZoneRule> rules;
+    std::map<std::string, ZoneHistory> histories;
     for (const auto& town : towns) {
         if (rules.count(town.TimeZone)) continue;
         const ZoneHistory history =
@@ -228,7 +245,9 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
         ZoneRule rule = RuleOfZone(history);
         CheckRule(town.TimeZone, rule, history);
         rules.emplace(town.TimeZone, std::move(rule));
+        histories.emplace(town.TimeZone, history);
     }
+    for (const auto& town : towns) CheckOwnMeanTime(town, histories.at(town.TimeZone));
 
     // Region lists of the index.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>>
@@ -308,6 +327,7 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
             throw std::runtime_error("data line with a byte outside 32..126: " + line);
 
     const std::string tzVersion = ReadTzdataVersion(options.ZoneinfoDir);
+    const std::string tzBuild = ReadTzdataBuild(options.ZoneinfoDir);
     files.Notice = {
         "Atlas data: data/towns.ndx and data/towns.nd",
         "",
@@ -330,10 +350,18 @@ AtlasFiles BuildAtlas(const GeneratorOptions& options, std::ostream& log) {
         "  (tools/atlasgen/tables/tz_overrides.tsv, division_overrides.tsv); everything",
         "  reformatted into the atlas format.",
         "- The IANA time zone database (public domain), tzdata version " + tzVersion +
-            ", read from the compiled",
-        "  zone files; each zone's history is written as the zone in force at noon of each day,",
-        "  offsets rounded to the whole minute, local mean time as the town's own, continued by",
-        "  the zone's current rule up to " + std::to_string(options.HorizonYear) + ".",
+            ", built with backzone",
+        "  (its tzdata.zi: \"" + tzBuild + "\"), read from the compiled zone files.",
+        "  The atlas needs a tzdata built with backzone for every zone.tab zone, as Debian",
+        "  builds it: without backzone, zones such as Europe/Oslo, Europe/Amsterdam and",
+        "  Africa/Kinshasa take another country's history before 1970, and atlasgen refuses",
+        "  to run (tools/atlasgen/README.md says how to check a tzdata).",
+        "  Each zone's history is written as the zone in force at noon of each day, offsets",
+        "  rounded to the whole minute, local mean time as the town's own, except where tz",
+        "  gives a zone's mean time across the date line from its place (Alaska until 1867,",
+        "  Tonga until 1945, the Philippines until 1844 ...): that offset is written as a fixed",
+        "  zone, to the second (12E1912 is +12:19:12). The zone's current rule continues it up",
+        "  to " + std::to_string(options.HorizonYear) + ".",
         "- The continent of each country after the npm package countries-list (MIT licence),",
         "  curated (tools/atlasgen/tables/regions.tsv).",
         "",

@@ -46,6 +46,10 @@ ZoneRule RuleOfZone(const ZoneHistory& history);
 // history it was made from; throws std::runtime_error on a difference.
 void CheckRule(const std::string& zoneName, const ZoneRule& rule, const ZoneHistory& history);
 
+// Local mean time written as the town's own must be on the same side of the
+// date line as its zone's: throws std::runtime_error for a town across it.
+void CheckOwnMeanTime(const GeoNamesTown& town, const ZoneHistory& history);
+
 struct AtlasFiles {
     std::vector<std::string> Index;   // towns.ndx lines
     std::vector<std::string> Data;    // towns.nd lines, unmasked

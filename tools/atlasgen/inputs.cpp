@@ -206,6 +206,13 @@ std::string ReadTzdataVersion(const std::string& zoneinfoDir) {
     return "unknown";
 }
 
+std::string ReadTzdataBuild(const std::string& zoneinfoDir) {
+    std::ifstream file(zoneinfoDir + "/tzdata.zi");
+    for (std::string line; std::getline(file, line) && line.rfind("# ", 0) == 0;)
+        if (line.rfind("# ddeps ", 0) == 0) return line;
+    return "";
+}
+
 std::string ReadPackageVersion(const std::string& packageJsonPath) {
     const std::string text = WholeFile(packageJsonPath);
     const size_t key = text.find("\"version\"");

@@ -54,6 +54,9 @@ std::map<std::string, std::vector<std::string>> ReadRegionTable(const std::strin
 std::map<std::string, std::string> ReadDivisionNames(const std::string& path);
 // "# version 2025b" of tzdata.zi, or "unknown".
 std::string ReadTzdataVersion(const std::string& zoneinfoDir);
+// The "# ddeps ..." line of tzdata.zi that names the files the build added
+// ("# ddeps backzone zone.tab"), or "" when there is none.
+std::string ReadTzdataBuild(const std::string& zoneinfoDir);
 // "version" of a package's package.json.
 std::string ReadPackageVersion(const std::string& packageJsonPath);
 

@@ -8,7 +8,11 @@ namespace {
 
 constexpr int64_t Noon = 12 * 3600;
 
+constexpr int32_t HalfDay = 12 * 3600;
+
 NoonZone NoonZoneOf(const ZonePeriod& period) {
+    if (period.LocalMean && MeanTimeAcrossDateLine(period.Offset))
+        return {period.Offset / 60, false, period.Offset % 60};
     if (period.LocalMean) return {0, true};
     return {RoundToMinutes(period.Offset), false};
 }
@@ -25,14 +29,18 @@ int RoundToMinutes(int32_t seconds) {
     return seconds < 0 ? -magnitude : magnitude;
 }
 
-std::string ZoneText(int minutes) {
+bool MeanTimeAcrossDateLine(int32_t offset) { return std::abs(offset) > HalfDay; }
+
+std::string ZoneText(int minutes, int seconds) {
     const int magnitude = std::abs(minutes);
-    return TwoDigits(magnitude / 60) + (minutes < 0 ? "W" : "E") + TwoDigits(magnitude % 60);
+    const std::string text = TwoDigits(magnitude / 60) + (minutes < 0 || seconds < 0 ? "W" : "E") +
+                             TwoDigits(magnitude % 60);
+    return seconds == 0 ? text : text + TwoDigits(std::abs(seconds));
 }
 
 std::string ZoneCodeText(const NoonZone& zone) {
     if (zone.LocalMean) return "00E00LM";
-    return ZoneText(zone.Minutes) + "ST";
+    return ZoneText(zone.Minutes, zone.Seconds) + "ST";
 }
 
 int64_t FirstNoonDay(int64_t instant, int32_t oldOffset) {

@@ -12,9 +12,15 @@
 namespace natal::atlasgen {
 
 // The zone of one stretch of days: a whole-minute offset, or local mean time.
+// Local mean time is written as the town's own (from its longitude), except
+// where the zone's mean time lies across the date line from its place: tz's
+// offset is then more than 12 hours from Greenwich (Tonga +12:19:12 until 1945,
+// Manila -15:56:08 until 1844), which a longitude east or west of Greenwich
+// never gives, so that offset is written as a fixed zone, to the second.
 struct NoonZone {
     int Minutes = 0;
     bool LocalMean = false;
+    int Seconds = 0;  // beyond Minutes, with its sign; only a mean time across the date line
     bool operator==(const NoonZone&) const = default;
 };
 
@@ -31,8 +37,10 @@ struct NoonHistory {
 
 // Seconds to whole minutes, halves away from zero (-0:44:30 gives -0:45).
 int RoundToMinutes(int32_t seconds);
-// "HH{E|W}MM": 01E00, 05W30, 00W45.
-std::string ZoneText(int minutes);
+// A local mean time of tz that lies across the date line from its place.
+bool MeanTimeAcrossDateLine(int32_t offset);
+// "HH{E|W}MM": 01E00, 05W30, 00W45; with seconds "HH{E|W}MMSS": 12E1912.
+std::string ZoneText(int minutes, int seconds = 0);
 // A zone code of the atlas: "00E00LM" for local mean time, else the zone and "ST".
 std::string ZoneCodeText(const NoonZone& zone);
 
