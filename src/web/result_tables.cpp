@@ -25,8 +25,10 @@ bool IsHeliocentric(TCoordType Type) { return Type == 4 || Type == 10; }
 // quadrant systems and the equal houses from the Ascendant.
 bool HasAscendantCusps(THouseSystem System) { return System <= 5; }
 // Systems whose cusp 10 is the Midheaven and cusp 4 the Imum Coeli: the
-// quadrant systems and the equal houses from the MC.
-bool HasMidheavenCusps(THouseSystem System) { return System <= 4 || System == 6; }
+// quadrant systems, the equal houses from the MC and "1 DAY - 12 EP" (its
+// cusps 10 and 4 are the East Points of the sidereal angle turned on by three
+// and by one quarter of a turn: the MC and the IC).
+bool HasMidheavenCusps(THouseSystem System) { return System <= 4 || System == 6 || System == 9; }
 
 // A row's name: the body's, but the Earth for body 0 of a heliocentric
 // table, and the house number for a cusp 1, 4, 7 or 10 that is not the angle
