@@ -25,10 +25,10 @@ bool IsHeliocentric(TCoordType Type) { return Type == 4 || Type == 10; }
 // quadrant systems and the equal houses from the Ascendant.
 bool HasAscendantCusps(THouseSystem System) { return System <= 5; }
 // Systems whose cusp 10 is the Midheaven and cusp 4 the Imum Coeli: the
-// quadrant systems, the equal houses from the MC and "1 DAY - 12 EP" (its
-// cusps 10 and 4 are the East Points of the sidereal angle turned on by three
-// and by one quarter of a turn: the MC and the IC).
-bool HasMidheavenCusps(THouseSystem System) { return System <= 4 || System == 6 || System == 9; }
+// quadrant systems and the equal houses from the MC. ("1 DAY - 12 EP" takes
+// cusps 10 and 4 from the East Points of later moments, which lie within a
+// minute of arc of the MC and IC but are not they.)
+bool HasMidheavenCusps(THouseSystem System) { return System <= 4 || System == 6; }
 
 // A row's name: the body's, but the Earth for body 0 of a heliocentric
 // table, and the house number for a cusp 1, 4, 7 or 10 that is not the angle

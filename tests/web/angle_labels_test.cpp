@@ -116,18 +116,7 @@ TEST_F(AngleLabelsTest, AngleRowsHoldTheAnglesOrAreNamedByHouseNumber) {
          {"IC", "MC"}},
         {"New York", 1946, 6, 14, "10:54", "40.43", "74.00", false, "4", 7, " SOLAR", {}},
         {"New York", 1946, 6, 14, "10:54", "40.43", "74.00", false, "4", 8, " 30-EP", {}},
-        {"New York",
-         1946,
-         6,
-         14,
-         "10:54",
-         "40.43",
-         "74.00",
-         false,
-         "4",
-         9,
-         " 1 DAY - 12 EP",
-         {"IC", "MC"}},
+        {"New York", 1946, 6, 14, "10:54", "40.43", "74.00", false, "4", 9, " 1 DAY - 12 EP", {}},
         {"New York", 1946, 6, 14, "10:54", "40.43", "74.00", false, "4", 10, " MORINUS", {}},
         {"New York", 1946, 6, 14, "10:54", "40.43", "74.00", false, "4", 11, " WHOLE HOUSE", {}},
         // Above 67 degrees the page takes equal houses from the Ascendant.
@@ -144,18 +133,7 @@ TEST_F(AngleLabelsTest, AngleRowsHoldTheAnglesOrAreNamedByHouseNumber) {
          " EQUAL HOUSES ASC",
          {"Asc", "DSC"}},
         // Above 66 degrees the computation takes "1 DAY - 12 EP" for a quadrant system.
-        {"Kiruna",
-         1990,
-         12,
-         21,
-         "12:00",
-         "66.30",
-         "20.13",
-         true,
-         "1",
-         1,
-         " 1 DAY - 12 EP",
-         {"IC", "MC"}},
+        {"Kiruna", 1990, 12, 21, "12:00", "66.30", "20.13", true, "1", 1, " 1 DAY - 12 EP", {}},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(std::string(c.place) + c.header);
@@ -182,7 +160,7 @@ TEST_F(AngleLabelsTest, AngleRowsHoldTheAnglesOrAreNamedByHouseNumber) {
                 EXPECT_LT(apart, 1.0 / 60) << name << " holds its angle";
             } else {
                 EXPECT_EQ(name, houseNames.at(body));
-                EXPECT_GT(apart, 1.0 / 60) << name << " is another point than the angle";
+                EXPECT_GT(apart, 1.0 / 3600) << name << " is another point than the angle";
             }
         }
         EXPECT_EQ(HeaderSystem(), c.header);
