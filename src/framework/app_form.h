@@ -23,7 +23,8 @@ public:
     int Height = 778;
     std::string Title;  // "" = the application's name
     // The control that has the focus when the page is shown: the one whose
-    // post made this copy, so that a keyboard user goes on from there.
+    // post made this copy, or the one the visitor was moving to when leaving
+    // a list made the post, so that a keyboard user goes on from there.
     const TIWControl* ActiveControl = nullptr;
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;

@@ -64,7 +64,8 @@ std::string TIWControl::CssRule() const {
 
 void TIWEdit::RenderElement(std::string& html) const {
     OpenTag(html, "input", *this);
-    html += " type=\"text\" name=\"" + Html(Name) + "\" value=\"" + Html(Text) + '"';
+    html += " type=\"text\" name=\"" + Html(Name) + "\" value=\"" +
+            (Utf8 ? EscapeHtml(Text) : Html(Text)) + '"';
     if (MaxLength > 0) html += " maxlength=\"" + std::to_string(MaxLength) + '"';
     html += '>';
 }

@@ -74,12 +74,14 @@ protected:
     virtual void AddCss(std::string& /*css*/) const {}
 };
 
-// An edit box.
+// An edit box. Its text is code page 1251, or with Utf8 on the text as the
+// visitor typed it in any script (UTF-8), cut to MaxLength characters.
 class TIWEdit : public TIWControl {
 public:
     using TIWControl::TIWControl;
     std::string Text;
     int MaxLength = 0;  // characters the visitor can type; 0: no limit
+    bool Utf8 = false;
 
     ControlKind Kind() const override { return ControlKind::Edit; }
     void RenderElement(std::string& html) const override;

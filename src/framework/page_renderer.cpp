@@ -31,6 +31,8 @@ constexpr const char* kPageStyle =
 // A list that posts posts when the visitor has made the choice: a pick with
 // the pointer, Enter, or leaving the list; moving through it with the arrow
 // or letter keys (which change its value at once in a closed list) does not.
+// A list left with Tab (or a click elsewhere) names in "__focus" the control
+// the focus went to, and the new copy of the page gives the focus there.
 constexpr const char* kPageScript =
     "(function(){"
     "var form=document.getElementById('IWForm'),pending=false,"
@@ -43,19 +45,21 @@ constexpr const char* kPageScript =
     "alert('The form was too large');return false;}"
     "form.addEventListener('submit',function(e){if(pending||!fits(e.submitter)){e.preventDefault();"
     "return;}start();});"
-    "function post(el){if(pending)return false;var "
-    "event=document.getElementById('__event');event.value=el.name;"
-    "if(!fits(null)){event.value='';return false;}start();form.submit();return true;}"
+    "function post(el,next){if(pending)return false;var "
+    "event=document.getElementById('__event'),focus=document.getElementById('__focus');"
+    "event.value=el.name;focus.value=next||'';"
+    "if(!fits(null)){event.value='';focus.value='';return false;}start();form.submit();return "
+    "true;}"
     "document.querySelectorAll('[data-event]').forEach(function(el){"
     "if(el.tagName!=='SELECT'){el.addEventListener(el.getAttribute('data-event'),function(){post("
     "el);});return;}"
     "var chosen=el.value,keyed=false;"
-    "function choose(){if(el.value!==chosen&&!post(el))chosen=el.value;}"
+    "function choose(next){if(el.value!==chosen&&!post(el,next))chosen=el.value;}"
     "el.addEventListener('keydown',function(e){if(e.key==='Enter'){if(el.value!==chosen)e."
     "preventDefault();choose();return;}"
     "keyed=true;setTimeout(function(){keyed=false;},0);});"
     "el.addEventListener('change',function(){if(!keyed)choose();});"
-    "el.addEventListener('blur',choose);});"
+    "el.addEventListener('blur',function(e){choose(e.relatedTarget&&e.relatedTarget.id);});});"
     "document.querySelectorAll('a[data-popup]').forEach(function(a){"
     "a.addEventListener('click',function(e){e.preventDefault();"
     "window.open(a.href,'_blank','popup,toolbar=no,resizable=yes,scrollbars=yes,noopener,"
@@ -120,7 +124,8 @@ std::string RenderPage(const PageView& view) {
         ">\n"
         // First in the form, so that Enter in an edit submits nothing.
         "<button type=\"submit\" disabled hidden aria-hidden=\"true\" tabindex=\"-1\"></button>"
-        "<input type=\"hidden\" name=\"__event\" id=\"__event\" value=\"\">\n" +
+        "<input type=\"hidden\" name=\"__event\" id=\"__event\" value=\"\">"
+        "<input type=\"hidden\" name=\"__focus\" id=\"__focus\" value=\"\">\n" +
         body + "</form>\n<script nonce=\"" + nonce + "\">" + kPageScript;
     if (view.alert)
         html += "window.addEventListener('load',function(){setTimeout(function(){alert(" +

@@ -23,6 +23,17 @@ bool ParseIndex(const std::string& text, int& index) {
     return true;
 }
 
+// The first `count` characters of UTF-8 text (all of it when `count` is 0).
+std::string FirstCharacters(const std::string& utf8, int count) {
+    if (count <= 0) return utf8;
+    int characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == count) return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
 // A checked value waiting to be applied; the field of its control's kind is used.
 struct StagedValue {
     TIWControl* control;
@@ -72,15 +83,27 @@ PostResult ApplyPost(TIWAppForm& form, const FormData& data) {
     TIWControl* source = FindEvent(form, data, error);
     if (!source) return Refuse(error);
 
+    // The control a list was left for, which takes the focus in the next copy.
+    const TIWControl* next_focus = nullptr;
+    if (const std::string* focus = data.Find("__focus"); focus && !focus->empty()) {
+        for (const TIWControl* control : form.Controls())
+            if (control->Visible && control->FocusId() == *focus) next_focus = control;
+        if (!next_focus) return Refuse("the focus names no control on the page");
+    }
+
     std::vector<StagedValue> staged;
     bool run_handler = true;
     for (TIWControl* control : form.Controls()) {
         if (!control->Visible) continue;
         const std::string* posted = data.Find(control->Name);
         switch (control->Kind()) {
-            case ControlKind::Edit:
-                if (posted) staged.push_back({control, PostedText(*posted)});
+            case ControlKind::Edit: {
+                if (!posted) break;
+                const auto* edit = static_cast<const TIWEdit*>(control);
+                staged.push_back({control, edit->Utf8 ? FirstCharacters(*posted, edit->MaxLength)
+                                                      : PostedText(*posted)});
                 break;
+            }
             case ControlKind::ComboBox: {
                 if (!posted) break;
                 auto* list = static_cast<TIWComboBox*>(control);
@@ -124,14 +147,16 @@ PostResult ApplyPost(TIWAppForm& form, const FormData& data) {
     PostResult result;
     result.accepted = true;
     form.ActiveControl = source;
-    if (!run_handler) return result;
-    try {
-        (*source->Handler())();
-    } catch (const std::exception& failure) {
-        result.alert = PageText(failure.what());
-    } catch (...) {
-        result.alert = "An unexpected failure occurred.";
+    if (run_handler) {
+        try {
+            (*source->Handler())();
+        } catch (const std::exception& failure) {
+            result.alert = PageText(failure.what());
+        } catch (...) {
+            result.alert = "An unexpected failure occurred.";
+        }
     }
+    if (next_focus && next_focus->Visible) form.ActiveControl = next_focus;
     return result;
 }
 

@@ -8,7 +8,10 @@
 // rendered control with a handler. Only rendered (visible) controls take
 // values; fields of other names are ignored. A check box takes its posted
 // state only when it is the event and the state really changes; only then does
-// its handler run.
+// its handler run. The hidden field "__focus", when not empty, names the
+// focus id of a rendered control: the one the visitor left a list for, which
+// then takes the focus in the next copy (while it is still shown) in place of
+// the control that caused the post.
 
 #include <optional>
 #include <string>

@@ -1,13 +1,15 @@
-// The typed birth data checked before "Calculate!": a value that cannot mean
-// what it says is refused with an alert that names its field and the form it
-// expects, and nothing on the page changes. When the place fields still hold
-// what picking a town wrote, the town's zone is taken for the entered date.
+// The typed birth data checked before "Calculate!": each field takes only its
+// own form, and a value that is not in it or cannot mean what it says is
+// refused with an alert that names the field and the form it expects, and
+// nothing on the page changes. While the zone field still holds what picking
+// a town wrote, the town's zone is taken for the entered date.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundations/calendar.h"
-#include "foundations/number_parsing.h"
 #include "foundations/string_helpers.h"
 #include "rtl/errors.h"
 #include "web/main_form.h"
@@ -16,25 +18,30 @@ namespace natal {
 
 namespace {
 
-// The span of the ayanamsa table: 1500 BC to AD 3500.
-inline constexpr std::int32_t FirstYear = -1500;
-inline constexpr std::int32_t LastYear = 3500;
 inline constexpr double MaxLatitude = 90.0;
 inline constexpr double MaxLongitude = 180.0;
-inline constexpr double MaxZone = 14.0;  // hours
+inline constexpr double MaxZone = 15.0;  // hours: mean times near the date line pass 14
 
 const char* const YearAlert =
     "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
 const char* const TimeAlert =
     "Time: type H:MM, for example 10:54 (hours 0 to 23, minutes 00 to 59)";
 const char* const LatitudeAlert =
-    "Latitude: type degrees.minutes up to 90.00, for example 40.43 (minutes 00 to 59)";
+    "Latitude: type degrees.minutes (D.MM or D.MMSS) up to 90.00 without a sign, for example "
+    "40.43, and choose N or S (minutes and seconds 00 to 59)";
 const char* const LongitudeAlert =
-    "Longitude: type degrees.minutes up to 180.00, for example 74.00 (minutes 00 to 59)";
+    "Longitude: type degrees.minutes (D.MM or D.MMSS) up to 180.00 without a sign, for example "
+    "74.00, and choose E or W (minutes and seconds 00 to 59)";
 const char* const ZoneAlert =
-    "Time Zone: type hours.minutes up to 14.00, for example 5 or 5.30 (minutes 00 to 59)";
+    "Time Zone: type hours.minutes (H.MM or H.MMSS) up to 15.00 without a sign, for example 5 or "
+    "5.30, and choose E or W (minutes and seconds 00 to 59)";
 
 [[noreturn]] void Refuse(const std::string& Alert) { throw EConvertError(Alert); }
+
+// The days that the change to the Gregorian calendar left out: 5 to 14 October 1582.
+bool IsSkippedDay(std::int32_t Year, std::int32_t Month, std::int32_t Day) {
+    return Year == 1582 && Month == 10 && Day >= 5 && Day <= 14;
+}
 
 // Julian calendar up to 1582, Gregorian after it; -1 is 1 BC, a leap year.
 bool IsLeapYear(std::int32_t Year) {
@@ -52,6 +59,27 @@ std::int32_t DaysInMonth(std::int32_t Year, std::int32_t Month) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsDigits(std::string_view Text) {
+    if (Text.empty()) return false;
+    for (char c : Text)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+// A whole decimal number of at most `MaxDigits` digits, "-" before it where
+// `Signed`; blanks around it are left out. Nothing for any other text.
+std::optional<std::int32_t> WholeDecimal(const std::string& Typed, bool Signed, int MaxDigits) {
+    std::string_view text(Typed);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const bool negative = Signed && !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (!IsDigits(text) || text.size() > static_cast<std::size_t>(MaxDigits)) return std::nullopt;
+    std::int32_t value = 0;
+    for (char c : text) value = value * 10 + (c - '0');
+    return negative ? -value : value;
+}
+
 // H, H:MM or H.MM (also H,MM), blanks left out, hours 0..23, minutes 00..59.
 bool IsTimeOfDay(const std::string& Typed) {
     const std::string text = RemoveChar(Typed, ' ');
@@ -67,36 +95,61 @@ bool IsTimeOfDay(const std::string& Typed) {
     return minutes.size() == 2 && IsDigit(minutes[0]) && IsDigit(minutes[1]) && minutes[0] <= '5';
 }
 
-// A packed value (D.MMSS) whose minutes lie below 60 and whose size is at most `Limit`.
+// A packed value that lies within `Limit` with minutes and seconds below 60.
 bool IsPackedWithin(double Packed, double Limit) {
-    const double size = std::fabs(Packed);
+    const double size = Packed < 0 ? -Packed : Packed;
     if (!(size <= Limit + 1)) return false;
     const long long tenThousandths = std::llround(size * 10000);
     const long long degrees = tenThousandths / 10000;
     const long long minutes = tenThousandths % 10000 / 100;
     const long long seconds = tenThousandths % 100;
-    return minutes < 60 && degrees + minutes / 60.0 + seconds / 3600.0 <= Limit;
+    return minutes < 60 && seconds < 60 &&
+           degrees + minutes / 60.0 + seconds / 3600.0 <= Limit + 1e-9;
+}
+
+// The text of a degrees.minutes (or hours.minutes) field in its form: whole
+// degrees of one to three digits, then nothing, or ".", ":" or "," and two
+// digits of minutes or four of minutes and seconds; blanks are left out, as
+// the field is read. No sign (the list beside the field gives it), letters,
+// exponent or other number form.
+bool IsPackedForm(const std::string& Typed) {
+    const std::string text = RemoveChar(Typed, ' ');
+    const std::size_t separator = text.find_first_of(".:,");
+    const std::string_view whole = std::string_view(text).substr(0, separator);
+    if (!IsDigits(whole) || whole.size() > 3) return false;
+    if (separator == std::string::npos) return true;
+    const std::string_view fraction = std::string_view(text).substr(separator + 1);
+    return IsDigits(fraction) && (fraction.size() == 2 || fraction.size() == 4);
+}
+
+// The field's own text in its form and within its limit.
+bool IsPackedField(const TIWEdit& Edit, const TIWComboBox& Side, double Limit) {
+    return IsPackedForm(Edit.Text) && IsPackedWithin(ReadAngleEdit(Edit, Side), Limit);
 }
 
 }  // namespace
 
 void TformMain::CheckBirthData() {
-    std::int32_t year = 0;
-    if (!StrToIntOK(IWEdit4.Text, year) || year < FirstYear || year > LastYear || year == 0)
-        Refuse(YearAlert);
+    const std::optional<std::int32_t> year = WholeDecimal(IWEdit4.Text, true, 4);
+    if (!year || *year < FirstPageYear || *year > LastPageYear || *year == 0) Refuse(YearAlert);
     const std::int32_t month = IWComboBox1.ItemIndex + 1;
-    const std::int32_t days = DaysInMonth(year, month);
-    std::int32_t day = 0;
-    if (!StrToIntOK(IWEdit2.Text, day) || day < 1 || day > days)
+    const std::int32_t days = DaysInMonth(*year, month);
+    const std::optional<std::int32_t> day = WholeDecimal(IWEdit2.Text, false, 2);
+    if (!day || *day < 1 || *day > days)
         Refuse("Day: type a whole number from 1 to " + std::to_string(days) +
                ", a day of the chosen month");
+    if (IsSkippedDay(*year, month, *day))
+        Refuse(
+            "Day: type a whole number from 1 to 4 or from 15 to 31: October 1582 has no days 5 "
+            "to 14 (the calendar went from the 4th to the 15th)");
     if (!IsTimeOfDay(IWEdit3.Text)) Refuse(TimeAlert);
-    if (!IsPackedWithin(ReadAngleEdit(IWEdit1, IWComboBox12), MaxLatitude)) Refuse(LatitudeAlert);
-    if (!IsPackedWithin(ReadAngleEdit(IWEdit6, IWComboBox13), MaxLongitude)) Refuse(LongitudeAlert);
+    if (!IsPackedField(IWEdit1, IWComboBox12, MaxLatitude)) Refuse(LatitudeAlert);
+    if (!IsPackedField(IWEdit6, IWComboBox13, MaxLongitude)) Refuse(LongitudeAlert);
 
-    const std::optional<double> pickedZone = PickedTownZone(CalendarToT(year, month, day, 12.0));
-    const double zone = pickedZone ? *pickedZone : ReadAngleEdit(IWEdit7, IWComboBox14);
-    if (!IsPackedWithin(zone, MaxZone)) Refuse(ZoneAlert);
+    const std::optional<double> pickedZone = PickedTownZone(CalendarToT(*year, month, *day, 12.0));
+    if (pickedZone ? !IsPackedWithin(*pickedZone, MaxZone)
+                   : !IsPackedField(IWEdit7, IWComboBox14, MaxZone))
+        Refuse(ZoneAlert);
     if (pickedZone) {
         WriteAngleEdit(IWEdit7, IWComboBox14, *pickedZone);
         TownPick->Zone = IWEdit7.Text;
@@ -105,16 +158,14 @@ void TformMain::CheckBirthData() {
 }
 
 void TformMain::RememberTownPick() {
-    TownPick = TTownPick{IWComboBox3.ItemIndex,  IWComboBox4.ItemIndex, IWEdit1.Text,
-                         IWComboBox12.ItemIndex, IWEdit6.Text,          IWComboBox13.ItemIndex,
-                         IWEdit7.Text,           IWComboBox14.ItemIndex};
+    TownPick = TTownPick{IWComboBox3.ItemIndex, IWComboBox4.ItemIndex, IWEdit7.Text,
+                         IWComboBox14.ItemIndex};
 }
 
 std::optional<double> TformMain::PickedTownZone(double Noon) const {
     if (!TownPick) return std::nullopt;
-    const TTownPick now{IWComboBox3.ItemIndex,  IWComboBox4.ItemIndex, IWEdit1.Text,
-                        IWComboBox12.ItemIndex, IWEdit6.Text,          IWComboBox13.ItemIndex,
-                        IWEdit7.Text,           IWComboBox14.ItemIndex};
+    const TTownPick now{IWComboBox3.ItemIndex, IWComboBox4.ItemIndex, IWEdit7.Text,
+                        IWComboBox14.ItemIndex};
     if (now != *TownPick || now.Town < 0 ||
         static_cast<std::size_t>(now.Town) >= Atlas->Towns.size())
         return std::nullopt;

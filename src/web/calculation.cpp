@@ -60,8 +60,8 @@ double ReadLocalTime(const TIWEdit& Time, const TIWComboBox& HalfDay) {
     const std::string text = RemoveChar(ReplaceFirst(":", ".", Time.Text), ' ');
     double time = 12.0;
     StrToRealDef(text, time, 12.0);
-    // Hours 13 to 23 are a 24-hour time whatever the AM/PM list says.
-    if (time >= 13.0 && time < 24.0) return time;
+    // Hours 0 and 13 to 23 are a 24-hour time whatever the AM/PM list says.
+    if (time < 1.0 || (time >= 13.0 && time < 24.0)) return time;
     return HourFrom12(HalfDay.ItemIndex == 1 ? 1 : 0, time);
 }
 

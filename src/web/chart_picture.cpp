@@ -10,6 +10,7 @@
 #include "foundations/date_format.h"
 #include "foundations/glyph_tables.h"
 #include "foundations/position_format.h"
+#include "foundations/settings.h"
 #include "foundations/string_helpers.h"
 #include "platform/cairo_canvas.h"
 #include "web/main_form.h"
@@ -84,7 +85,7 @@ void TformMain::DrawChartHeader(platform::Canvas& Canvas, const TRect& Rect) {
         Joined({" ", time, "  ", zone}),
         Joined({" ", TrimShort(Joined({latitude, "  ", longitude}))}),
         Joined({" ", IWComboBox6.Text()}),
-        Joined({" ", IWComboBox10.Text()}),
+        Joined({" ", HouseSystemNames[static_cast<std::size_t>(HouseSystemUsed())]}),
     };
     int y = Rect.Top + 1;
     for (const std::string& line : lines) {

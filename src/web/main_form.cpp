@@ -244,6 +244,7 @@ void TformMain::SetUpControls() {
 
     IWEdit5.Visible = false;
     IWEdit5.Font.Color = TextBlack;
+    IWEdit5.Utf8 = true;  // a name in any script, kept as typed
 
     IWRectangle2.Text = Installation.CreditLine;
     IWRectangle2.Visible = false;

@@ -52,20 +52,22 @@ struct TPagePicture {
     TPictureName Name;
 };
 
-// What picking a town wrote into the place fields: "Calculate!" takes the
-// town's zone afresh for the entered date while the fields still hold it.
+// What picking a town wrote into the zone field: "Calculate!" takes the
+// town's zone afresh for the entered date while the town is still selected
+// and the zone field and its E/W list still hold it (a zone typed since is
+// the visitor's; the latitude and longitude may be changed freely).
 struct TTownPick {
     int Country = -1;
     int Town = -1;
-    std::string Latitude;
-    int LatitudeSide = 0;
-    std::string Longitude;
-    int LongitudeSide = 0;
     std::string Zone;
     int ZoneSide = 0;
 
     bool operator==(const TTownPick&) const = default;
 };
+
+// The years the page calculates: the span of the ayanamsa table, 1500 BC to AD 3500.
+inline constexpr std::int32_t FirstPageYear = -1500;
+inline constexpr std::int32_t LastPageYear = 3500;
 
 class TformMain : public framework::TIWAppForm {
 public:
@@ -140,14 +142,17 @@ public:
     void IWComboBox3Change();
     void IWComboBox4Change();
     void DrawChartHeader(platform::Canvas& Canvas, const TRect& Rect);
+    // The house system the page's chart was computed with: the one in effect
+    // for it after the rule for polar latitudes (under the page lock).
+    THouseSystem HouseSystemUsed() const;
     void FillGrids();
     // The page's chart drawn into a white square bitmap with its header lines.
     platform::Bitmap DrawPagePicture(int Size);
 
     // Refuses typed birth data that cannot mean what it says (an alert that
     // names the field and its form; nothing changes), and writes the picked
-    // town's zone at the entered date into the zone field while the place
-    // fields still hold what its pick wrote.
+    // town's zone at the entered date into the zone field while that field
+    // and its list still hold what its pick wrote.
     void CheckBirthData();
 
 private:
@@ -155,7 +160,7 @@ private:
     void DescribePicture();
     void RememberTownPick();
     // The zone in force at `Noon` for the picked town, when the town is still
-    // selected and the place fields hold what its pick wrote.
+    // selected and the zone field and its list hold what its pick wrote.
     std::optional<double> PickedTownZone(double Noon) const;
     int PictureSize() const;
     double OrbDegrees() const;

@@ -1,11 +1,15 @@
 // The position table and the aspect list of the page's chart.
 #include <cmath>
 
+#include "chart/house_systems.h"
 #include "foundations/aspect_items.h"
 #include "foundations/body_tables.h"
 #include "foundations/date_format.h"
 #include "foundations/position_format.h"
+#include "foundations/settings.h"
+#include "foundations/spherical_astronomy.h"
 #include "foundations/string_helpers.h"
+#include "foundations/units.h"
 #include "web/main_form.h"
 
 namespace natal {
@@ -15,6 +19,28 @@ namespace {
 inline constexpr TCoordType GeoType = 0;
 
 bool IsLatitudeLike(TCoordType Type) { return Type == 1 || Type == 3 || Type == 10; }
+bool IsHeliocentric(TCoordType Type) { return Type == 4 || Type == 10; }
+
+// Systems whose cusp 1 is the Ascendant and cusp 7 the Descendant: the
+// quadrant systems and the equal houses from the Ascendant.
+bool HasAscendantCusps(THouseSystem System) { return System <= 5; }
+// Systems whose cusp 10 is the Midheaven and cusp 4 the Imum Coeli: the
+// quadrant systems and the equal houses from the MC. ("1 DAY - 12 EP" takes
+// cusps 10 and 4 from the East Points of later moments, which lie within a
+// minute of arc of the MC and IC but are not they.)
+bool HasMidheavenCusps(THouseSystem System) { return System <= 4 || System == 6; }
+
+// A row's name: the body's, but the Earth for body 0 of a heliocentric
+// table, and the house number for a cusp 1, 4, 7 or 10 that is not the angle
+// its name says.
+std::string RowName(int Body, TCoordType Type, THouseSystem System) {
+    if (Body == bdSun && IsHeliocentric(Type)) return "Earth";
+    const bool notTheAngle =
+        ((Body == bdAscendant || Body == bdDescendant) && !HasAscendantCusps(System)) ||
+        ((Body == bdMC || Body == bdIC) && !HasMidheavenCusps(System));
+    if (notTheAngle) return std::to_string(Body - FirstCuspBody + 1) + "- H";
+    return BodyNames[Body];
+}
 
 std::string PositionText(TCoordType Type, double Value) {
     ShortString text;
@@ -43,6 +69,14 @@ void TformMain::DescribePicture() {
     IWImageFile1.AltText = time + ", " + TrimShort(latitude + " " + longitude);
 }
 
+THouseSystem TformMain::HouseSystemUsed() const {
+    const TChartData& chart = *Charts[0];
+    const long double latitude = ChartLatitude(chart.Header) * DegToRadExt;
+    const long double phi = atanl(tanl(latitude)) / DegToRadExt;
+    return static_cast<THouseSystem>(
+        EffectiveHouseSystem(HouseSystem, chart.Header.Latitude, phi, Obliquity(chart.T)));
+}
+
 void TformMain::FillGrids() {
     // The tables and the picture's text describe the same chart.
     DescribePicture();
@@ -57,6 +91,7 @@ void TformMain::FillGrids() {
             rows.push_back(body);
 
     const bool withSpeed = CoordType == GeoType;
+    const THouseSystem system = HouseSystemUsed();
     IWGrid1.ClearCells();
     IWGrid1.RowCount = static_cast<int>(rows.size()) + 1;
     IWGrid1.ColumnCount = withSpeed ? 3 : 2;
@@ -66,7 +101,7 @@ void TformMain::FillGrids() {
     for (std::size_t row = 1; row <= rows.size(); ++row) {
         const int body = rows[row - 1];
         const int r = static_cast<int>(row);
-        IWGrid1.Cell(r, 0) = BodyNames[body];
+        IWGrid1.Cell(r, 0) = RowName(body, CoordType, system);
         std::string position = " ";
         position += PositionText(CoordType, PositionsValue(positions, CoordType, body));
         if (withSpeed && body >= bdMercury && body < MainBodyCount && chart.Speed[body] < 0)

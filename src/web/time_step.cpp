@@ -6,6 +6,8 @@
 #include "chart/compute_chart.h"
 #include "foundations/calendar.h"
 #include "foundations/date_format.h"
+#include "foundations/sexagesimal.h"
+#include "rtl/errors.h"
 #include "web/installation.h"
 #include "web/main_form.h"
 #include "web/page_calc_lock.h"
@@ -25,6 +27,15 @@ double ChosenStep(const TIWComboBox& Steps) {
                : 1;
 }
 
+// The local year of a chart at the moment T.
+std::int32_t LocalYear(const TChartData& Chart, double T) {
+    std::int32_t year = 0, month = 0, day = 0;
+    double hour = 0, packedHour = 0;
+    TToCalendar(T + PackedToDec(Chart.Header.Zone) * OneDayT / 24, year, month, day, hour,
+                packedHour);
+    return year;
+}
+
 }  // namespace
 
 void TformMain::IWButton2Click() { ScanChart(ChosenStep(IWComboBox9)); }
@@ -33,6 +44,12 @@ void TformMain::IWButton3Click() { ScanChart(-ChosenStep(IWComboBox9)); }
 
 void TformMain::ScanChart(double Step) {
     if (!CalcSettings) return;
+    // A step never leaves the years that "Calculate!" accepts.
+    const std::int32_t year = LocalYear(*Charts[0], Charts[0]->T + Step * OneDayT);
+    if (year < FirstPageYear || year > LastPageYear)
+        throw EConvertError(
+            "Time step: the chart cannot move beyond the years -1500 (1500 BC) to 3500; it stays "
+            "as it is");
     std::unique_lock lock(PageCalcLock);
     HouseSystem = CalcSettings->HouseSystem;
     Topocentric = CalcSettings->Topocentric;

@@ -12,63 +12,10 @@
 #include <vector>
 
 #include "host_process.h"
+#include "page_session.h"
 
 namespace natal::e2e {
 namespace {
-
-// The page copy's post address.
-std::string ActionOf(const std::string& html) {
-    std::smatch match;
-    return std::regex_search(html, match, std::regex("action=\"([^\"]*)\"")) ? match[1].str() : "";
-}
-
-// The inner HTML of a list (found without a regular expression: town lists are long).
-std::string ListOf(const std::string& html, const std::string& list) {
-    const std::size_t start = html.find("<select id=\"" + list + "\"");
-    if (start == std::string::npos) return {};
-    const std::size_t inner = html.find('>', start);
-    const std::size_t end = html.find("</select>", start);
-    return inner == std::string::npos || end == std::string::npos
-               ? std::string()
-               : html.substr(inner + 1, end - inner - 1);
-}
-
-// The options of a list: value and text.
-std::vector<std::pair<int, std::string>> OptionsOf(const std::string& html,
-                                                   const std::string& list) {
-    std::vector<std::pair<int, std::string>> options;
-    const std::string inner = ListOf(html, list);
-    std::regex option("<option value=\"(-?[0-9]+)\"[^>]*>([^<]*)</option>");
-    for (auto it = std::sregex_iterator(inner.begin(), inner.end(), option);
-         it != std::sregex_iterator(); ++it)
-        options.emplace_back(std::stoi((*it)[1]), (*it)[2]);
-    return options;
-}
-
-int IndexOf(const std::string& html, const std::string& list, const std::string& prefix) {
-    for (const auto& [value, text] : OptionsOf(html, list))
-        if (text.rfind(prefix, 0) == 0) return value;
-    return -2;
-}
-
-std::string AttributeOf(const std::string& html, const std::string& id,
-                        const std::string& attribute) {
-    std::smatch element;
-    if (!std::regex_search(html, element, std::regex("<[a-z]+ [^>]*id=\"" + id + "\"[^>]*>")))
-        return "<none>";
-    const std::string tag = element[0];
-    std::smatch value;
-    if (!std::regex_search(tag, value, std::regex(" " + attribute + "=\"([^\"]*)\"")))
-        return "<none>";
-    return value[1];
-}
-
-std::string TextOf(const std::string& html, const std::string& id) {
-    std::smatch match;
-    if (!std::regex_search(html, match, std::regex("id=\"" + id + "\"[^>]*>([^<]*)<")))
-        return "<none>";
-    return match[1];
-}
 
 unsigned Little16(const std::string& bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]) + 256u * static_cast<unsigned char>(bytes[at + 1]);
@@ -92,71 +39,6 @@ std::pair<unsigned, unsigned> JpegSize(const std::string& bytes) {
     }
     return {0, 0};
 }
-
-// The content of an element up to its closing tag (a table's rows and cells).
-std::string ElementOf(const std::string& html, const std::string& id, const std::string& tag) {
-    std::size_t start = html.find("id=\"" + id + "\"");
-    if (start == std::string::npos) return "<none>";
-    std::size_t end = html.find("</" + tag + ">", start);
-    return end == std::string::npos ? "<none>" : html.substr(start, end - start);
-}
-
-// The text of the alert a page shows, or "<none>".
-std::string AlertOf(const std::string& html) {
-    std::smatch match;
-    if (!std::regex_search(html, match, std::regex(R"re(alert\("((?:[^"\\]|\\.)*)"\))re")))
-        return "<none>";
-    return match[1];
-}
-
-// The selected option's text of a list.
-std::string SelectedOf(const std::string& html, const std::string& list) {
-    const std::string inner = ListOf(html, list);
-    std::smatch option;
-    if (!std::regex_search(inner, option,
-                           std::regex("<option value=\"-?[0-9]+\" selected>([^<]*)</option>")))
-        return "<none>";
-    return option[1];
-}
-
-class PageSession {
-public:
-    explicit PageSession(const HostProcess& host) : host_(host) {}
-
-    bool Open() {
-        Reply redirect = Http(host_.port, "GET", Script);
-        if (redirect.status != 303) return false;
-        page = Http(host_.port, "GET", redirect.Header("location"));
-        return page.status == 200;
-    }
-    Reply& Post(const std::string& body) {
-        page = Http(host_.port, "POST", ActionOf(page.body), body);
-        return page;
-    }
-    // Picks a town through the three lists with the date fields as given.
-    bool PickTown(const std::string& Region, const std::string& Country, const std::string& Town,
-                  const std::string& DateFields) {
-        const int region = IndexOf(page.body, "IWComboBox2", Region);
-        if (region < 0) return false;
-        Post("IWComboBox2=" + std::to_string(region) + "&__event=IWComboBox2");
-        const int country = IndexOf(page.body, "IWComboBox3", Country);
-        if (country < 0) return false;
-        Post("IWComboBox3=" + std::to_string(country) + "&__event=IWComboBox3");
-        const int town = IndexOf(page.body, "IWComboBox4", Town);
-        if (town < 0) return false;
-        Post(DateFields + "&IWComboBox4=" + std::to_string(town) + "&__event=IWComboBox4");
-        return page.status == 200;
-    }
-    // The chart's date line, positions and aspects as the page shows them.
-    std::string Chart() const {
-        return TextOf(page.body, "IWRectangle1") + "\n" + ElementOf(page.body, "IWGrid1", "table") +
-               "\n" + ElementOf(page.body, "IWGrid2", "table");
-    }
-    Reply page;
-
-private:
-    const HostProcess& host_;
-};
 
 TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     HostProcess host;
@@ -236,25 +118,6 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     EXPECT_EQ(host.Stop(), 0) << host.Log();
     std::ifstream lastName(host.state / "PictureName.ini");
     EXPECT_TRUE(lastName.good()) << "the last-picture-name file is written back at unload";
-}
-
-// Every field of the birth data as a browser posts it, with the fields of
-// `changes` ("name=value&...") in place of the defaults.
-std::string BirthFields(const std::string& changes) {
-    std::vector<std::pair<std::string, std::string>> fields = {
-        {"IWEdit4", "2006"},   {"IWComboBox1", "9"}, {"IWEdit2", "1"},      {"IWEdit3", "9%3A00"},
-        {"IWComboBox8", "0"},  {"IWEdit1", "40.43"}, {"IWComboBox12", "0"}, {"IWEdit6", "74.00"},
-        {"IWComboBox13", "1"}, {"IWEdit7", "5"},     {"IWComboBox14", "1"},
-    };
-    std::stringstream given(changes);
-    for (std::string pair; std::getline(given, pair, '&');) {
-        const std::size_t equals = pair.find('=');
-        for (auto& field : fields)
-            if (field.first == pair.substr(0, equals)) field.second = pair.substr(equals + 1);
-    }
-    std::string body;
-    for (const auto& [name, value] : fields) body += name + "=" + value + "&";
-    return body;
 }
 
 struct ZoneCase {
@@ -343,12 +206,9 @@ TEST(PageOverHttp, RefusedInputGetsItsAlertAndLeavesThePreviousChart) {
     const std::string year =
         "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
     const std::string time = "Time: type H:MM, for example 10:54 (hours 0 to 23, minutes 00 to 59)";
-    const std::string latitude =
-        "Latitude: type degrees.minutes up to 90.00, for example 40.43 (minutes 00 to 59)";
-    const std::string longitude =
-        "Longitude: type degrees.minutes up to 180.00, for example 74.00 (minutes 00 to 59)";
-    const std::string zone =
-        "Time Zone: type hours.minutes up to 14.00, for example 5 or 5.30 (minutes 00 to 59)";
+    const std::string latitude = LatitudeAlert;
+    const std::string longitude = LongitudeAlert;
+    const std::string zone = ZoneAlert;
     const RefusedCase cases[] = {
         {"IWEdit3=10%3A54%3A30", time.c_str()},
         {"IWEdit3=9h30", time.c_str()},
@@ -371,7 +231,7 @@ TEST(PageOverHttp, RefusedInputGetsItsAlertAndLeavesThePreviousChart) {
         {"IWEdit6=74.60", longitude.c_str()},
         {"IWEdit7=99", zone.c_str()},
         {"IWEdit7=5.75", zone.c_str()},
-        {"IWEdit7=14.30", zone.c_str()},
+        {"IWEdit7=15.30", zone.c_str()},
     };
     HostProcess host;
     ASSERT_TRUE(host.Start()) << host.Log();

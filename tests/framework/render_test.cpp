@@ -241,6 +241,43 @@ TEST_F(Rendering, TheFormKnowsTheBodyLimitAndTheControlThatPosted) {
     EXPECT_EQ(pressed.One("//form/@data-focus"), "Go");
 }
 
+// A list left with Tab names the control the focus went to: that control
+// has the focus in the next copy, unless it is no longer shown; a name that
+// is no shown control's is a bad post, and nothing is applied.
+TEST_F(Rendering, TheFocusGoesWhereTheVisitorLeftAListFor) {
+    Render();
+    HtmlDoc tabbed(client.Post("Colour=1&__event=Colour&__focus=Size").body);
+    EXPECT_EQ(tabbed.One("//form/@data-focus"), "Size");
+    HtmlDoc boxed(client.Post("Colour=2&__event=Colour&__focus=Print_input").body);
+    EXPECT_EQ(boxed.One("//form/@data-focus"), "Print_input");
+    HtmlDoc stayed(client.Post("Colour=0&__event=Colour&__focus=").body);
+    EXPECT_EQ(stayed.One("//form/@data-focus"), "Colour");
+    page_->Colour.OnChange = [this] { page_->Size.Visible = false; };
+    HtmlDoc hidden(client.Post("Colour=1&__event=Colour&__focus=Size").body);
+    EXPECT_EQ(hidden.One("//form/@data-focus"), "Colour") << "the control was hidden meanwhile";
+    for (const char* focus : {"Picture", "Nothing", "Print", "__event"}) {
+        SCOPED_TRACE(focus);
+        EXPECT_EQ(client.Post(std::string("Colour=2&__event=Colour&__focus=") + focus).status, 400);
+        EXPECT_EQ(page_->Colour.ItemIndex, 1);
+    }
+}
+
+// An edit that keeps what was typed holds it in any script, escaped on the
+// page, cut to its length in characters; the others hold code page 1251.
+TEST_F(Rendering, AnEditKeepsTheTypedTextInAnyScript) {
+    Render([](TestPage& page) {
+        page.Name.Utf8 = true;
+        page.Name.MaxLength = 5;
+    });
+    const std::string typed = "\xE5\xB1\xB1\xE7\x94\xB0&\xCE\xA3\xF0\x9F\x8C\x9F!";
+    const Response posted =
+        client.Post("Name=%E5%B1%B1%E7%94%B0%26%CE%A3%F0%9F%8C%9F%21&__button=Go");
+    EXPECT_EQ(page_->Name.Text, typed.substr(0, typed.size() - 1)) << "five characters";
+    HtmlDoc shown(posted.body);
+    EXPECT_EQ(shown.One("//input[@id='Name']/@value"), page_->Name.Text);
+    EXPECT_NE(posted.body.find("value=\"\xE5\xB1\xB1\xE7\x94\xB0&amp;"), std::string::npos);
+}
+
 TEST_F(Rendering, PrintingLeavesOutButtonsListsAndTheCheckBox) {
     HtmlDoc doc = Render();
     const std::string css = doc.One("//style");

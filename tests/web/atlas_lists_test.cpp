@@ -100,11 +100,12 @@ struct ZoneAgainCase {
 };
 
 // The checks of "Calculate!" take the picked town's zone afresh for the entered
-// date while the place fields hold what the pick wrote; a field the visitor
-// changed keeps every field as typed; another region or country forgets the pick.
+// date while the zone field and its side hold what the pick wrote, whatever
+// was done to latitude and longitude; a zone the visitor changed is kept as
+// typed; another region or country forgets the pick.
 TEST_F(SmallAtlasTest, CalculateTakesThePickedTownsZoneForTheEnteredDate) {
     const ZoneAgainCase cases[] = {
-        {"", "1.0000"},          {"latitude", "2.0000"}, {"zone", "2"},
+        {"", "1.0000"},          {"latitude", "1.0000"}, {"longitude", "1.0000"}, {"zone", "2"},
         {"zone side", "2.0000"}, {"region", "2.0000"},   {"country", "2.0000"},
     };
     for (const ZoneAgainCase& c : cases) {
@@ -118,6 +119,7 @@ TEST_F(SmallAtlasTest, CalculateTakesThePickedTownsZoneForTheEnteredDate) {
         Choose(page.IWComboBox4, 0, &TformMain::IWComboBox4Change);
         ASSERT_EQ(page.IWEdit7.Text, "2.0000");
         if (change == "latitude") page.IWEdit1.Text = "48.52";
+        if (change == "longitude") page.IWComboBox13.ItemIndex = 1;
         if (change == "zone") page.IWEdit7.Text = "2";
         if (change == "zone side") page.IWComboBox14.ItemIndex = 1;
         if (change == "region") Choose(page.IWComboBox2, 0, &TformMain::IWComboBox2Change);

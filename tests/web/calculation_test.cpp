@@ -220,7 +220,7 @@ TEST_F(CalculationTest, BeyondSixtySevenDegreesTheHousesAreEqualFromTheAscendant
         EXPECT_EQ(HouseSystem, 5);
         ASSERT_TRUE(page->CalcSettings);
         EXPECT_EQ(page->CalcSettings->HouseSystem, 5);
-        EXPECT_EQ(HeaderLine(3), " PLACIDUS") << "the header shows the list's text";
+        EXPECT_EQ(HeaderLine(3), " EQUAL HOUSES ASC") << "the header names the system used";
     }
     EnterBirth(2006, 10, 1, "9:00", false, "67.00", false, "20.00", false, "1", false);
     page->IWButton1Click();
@@ -311,7 +311,7 @@ TEST_F(CalculationTest, StepKeepsTheSettingsOfTheLastCalculation) {
     page->IWButton2Click();
     EXPECT_EQ(HouseSystem, 1);
     EXPECT_EQ(AyanamsaIndex, 3);
-    EXPECT_EQ(HeaderLine(3), " SOLAR") << "the header shows the list as it is now";
+    EXPECT_EQ(HeaderLine(3), " PLACIDUS") << "the header names the system the step used";
 }
 
 TEST_F(CalculationTest, StepRereadsPictureSizeCoordinateTypeAndOrb) {

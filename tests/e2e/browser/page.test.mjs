@@ -225,7 +225,7 @@ async function calculatedPage(context) {
   return page;
 }
 
-test('keyboard: the region list posts on Enter or on leaving it, not on every arrow key, and keeps the focus', async () => {
+test('keyboard: the region list posts on Enter or on leaving it, not on every arrow key; Enter keeps the focus on it', async () => {
   const context = await browser.newContext({ viewport: { width: 760, height: 1000 } });
   const page = await newPage(context);
   await page.goto(address);
@@ -270,7 +270,46 @@ test('keyboard: the region list posts on Enter or on leaving it, not on every ar
   assert.equal(await page.locator('#IWComboBox3 option:checked').textContent(),
     (await page.locator('#IWComboBox3 option').allTextContents())[0]);
   assert.ok((await page.locator('#IWComboBox4 option').count()) > 1, 'its towns are listed');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'IWComboBox3');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'IWComboBox4', 'the focus went on with Tab');
+  await context.close();
+});
+
+test('keyboard: Tab out of a list takes the choice and goes on to the next control, Shift+Tab to the one before', async () => {
+  const context = await browser.newContext({ viewport: { width: 760, height: 1000 } });
+  const page = await newPage(context);
+  await page.goto(address);
+  const active = () => page.evaluate(() => document.activeElement.id);
+  // A region and a country chosen with the keyboard, each left with Tab.
+  const regions = await page.locator('#IWComboBox2 option').allTextContents();
+  const states = regions.indexOf('United States');
+  assert.ok(states > 0, 'the region is listed');
+  await page.focus('#IWComboBox2');
+  for (let i = 0; i < states; ++i) await page.keyboard.press('ArrowDown');
+  await posting(page, () => page.keyboard.press('Tab'));
+  assert.equal(await page.locator('#IWComboBox2 option:checked').textContent(), 'United States');
+  assert.equal(await active(), 'IWComboBox3');
+  const countries = await page.locator('#IWComboBox3 option').allTextContents();
+  for (let i = 0; i < countries.indexOf('New York'); ++i) await page.keyboard.press('ArrowDown');
+  await posting(page, () => page.keyboard.press('Tab'));
+  assert.equal(await page.locator('#IWComboBox3 option:checked').textContent(), 'New York');
+  assert.equal(await active(), 'IWComboBox4');
+  // The town, left with Tab: its place is written and the focus is on Latitude.
+  const towns = await page.locator('#IWComboBox4 option').allTextContents();
+  const city = towns.findIndex((town) => town.startsWith('New York City '));
+  assert.ok(city > 0, 'the town is listed');
+  for (let i = 0; i < city; ++i) await page.keyboard.press('ArrowDown');
+  await posting(page, () => page.keyboard.press('Tab'));
+  assert.match(await page.locator('#IWComboBox4 option:checked').textContent(), /^New York City /);
+  assert.equal(await page.inputValue('#IWEdit1'), '40.4300', "the town's latitude");
+  assert.equal(await active(), 'IWEdit1', 'one Tab reached Latitude');
+  await page.keyboard.press('Tab');
+  assert.equal(await active(), 'IWComboBox12', 'and the next Tab goes on from there');
+  // Shift+Tab out of a changed list goes back to the control before it.
+  await page.focus('#IWComboBox3');
+  await page.keyboard.press('ArrowUp');
+  await posting(page, () => page.keyboard.press('Shift+Tab'));
+  assert.equal(await active(), 'IWComboBox2');
+  assert.equal(page.alerts.length, 0);
   await context.close();
 });
 
