@@ -20,7 +20,9 @@ namespace {
 
 inline constexpr double MaxLatitude = 90.0;
 inline constexpr double MaxLongitude = 180.0;
-inline constexpr double MaxZone = 15.0;  // hours: mean times near the date line pass 14
+// Hours 0 to 15 with any minutes and seconds: mean times near the date line
+// pass 15 (Juneau +15:02:19 before 1867).
+inline constexpr double MaxZone = 15.0 + 59.0 / 60 + 59.0 / 3600;
 
 const char* const YearAlert =
     "Year: type a whole number from -1500 (1500 BC) to 3500, for example 1946";
@@ -33,8 +35,8 @@ const char* const LongitudeAlert =
     "Longitude: type degrees.minutes (D.MM or D.MMSS) up to 180.00 without a sign, for example "
     "74.00, and choose E or W (minutes and seconds 00 to 59)";
 const char* const ZoneAlert =
-    "Time Zone: type hours.minutes (H.MM or H.MMSS) up to 15.00 without a sign, for example 5 or "
-    "5.30, and choose E or W (minutes and seconds 00 to 59)";
+    "Time Zone: type hours.minutes (H.MM or H.MMSS) with hours 0 to 15 without a sign, for "
+    "example 5 or 5.30, and choose E or W (minutes and seconds 00 to 59)";
 
 [[noreturn]] void Refuse(const std::string& Alert) { throw EConvertError(Alert); }
 

@@ -231,7 +231,7 @@ TEST(PageOverHttp, RefusedInputGetsItsAlertAndLeavesThePreviousChart) {
         {"IWEdit6=74.60", longitude.c_str()},
         {"IWEdit7=99", zone.c_str()},
         {"IWEdit7=5.75", zone.c_str()},
-        {"IWEdit7=15.30", zone.c_str()},
+        {"IWEdit7=16.00", zone.c_str()},
     };
     HostProcess host;
     ASSERT_TRUE(host.Start()) << host.Log();

@@ -85,19 +85,21 @@ TEST(PageFieldsOverHttp, EachFieldTakesOnlyItsForm) {
         {"IWEdit6", "74:00", nullptr, "74.00"},
         {"IWEdit6", "74.0036", nullptr, "74.0036"},
         {"IWEdit6", "74", nullptr, "74.00"},
-        // Time zone: H.MM or H.MMSS (as a town pick writes mean times), up to 15 hours.
+        // Time zone: H.MM or H.MMSS (as a town pick writes mean times), hours 0 to 15.
         {"IWEdit7", "abc", ZoneAlert, nullptr},
         {"IWEdit7", "", ZoneAlert, nullptr},
         {"IWEdit7", "0x5", ZoneAlert, nullptr},
         {"IWEdit7", "-5", ZoneAlert, nullptr},
         {"IWEdit7", "5.5", ZoneAlert, nullptr},
         {"IWEdit7", "5.75", ZoneAlert, nullptr},
-        {"IWEdit7", "15.01", ZoneAlert, nullptr},
+        {"IWEdit7", "16", ZoneAlert, nullptr},
+        {"IWEdit7", "15.60", ZoneAlert, nullptr},
         {"IWEdit7", "5:00", nullptr, "5"},
         {"IWEdit7", "5.0000", nullptr, "5"},
         {"IWEdit7", "12.1912", nullptr, "12.1912", "IWComboBox14=0"},
         {"IWEdit7", "14.5847", nullptr, "14.5847", "IWComboBox14=0"},
         {"IWEdit7", "15", nullptr, "15.00", "IWComboBox14=0"},
+        {"IWEdit7", "15.0219", nullptr, "15.0219", "IWComboBox14=0"},
         // Year: whole decimal numbers, "-" for years BC.
         {"IWEdit4", "0x7", YearAlert, nullptr},
         {"IWEdit4", "$7B2", YearAlert, nullptr},

@@ -20,8 +20,8 @@ inline constexpr const char* LongitudeAlert =
     "Longitude: type degrees.minutes (D.MM or D.MMSS) up to 180.00 without a sign, for example "
     "74.00, and choose E or W (minutes and seconds 00 to 59)";
 inline constexpr const char* ZoneAlert =
-    "Time Zone: type hours.minutes (H.MM or H.MMSS) up to 15.00 without a sign, for example 5 or "
-    "5.30, and choose E or W (minutes and seconds 00 to 59)";
+    "Time Zone: type hours.minutes (H.MM or H.MMSS) with hours 0 to 15 without a sign, for "
+    "example 5 or 5.30, and choose E or W (minutes and seconds 00 to 59)";
 
 // The page copy's post address.
 inline std::string ActionOf(const std::string& html) {
