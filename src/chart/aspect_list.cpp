@@ -53,14 +53,14 @@ double SortKey(const TAspItem& item, uint8_t Mode) {
             motionKey = -1e13;
     }
     double ownerRank = 0;
-    if (item.Kind == 1 || item.Kind == 2) {
+    if (item.Kind == akOwnerToNatal || item.Kind == akOwnerPair) {
         const auto* owner = AspOwner(item);
         if (owner) ownerRank = owner->Rank();
     }
     double pairKey = 0;
-    if (item.Kind == 1 || item.Kind == 2 || item.Kind == 11)
+    if (item.Kind == akOwnerToNatal || item.Kind == akOwnerPair || item.Kind == akBodyPairNoText)
         pairKey = Rank(item.Body1) * 1000000.0 + Rank(item.Body2) * 10000.0;
-    else if (item.Kind == 10 || item.Kind == 12)
+    else if (item.Kind == akBodyPair || item.Kind == akBodyPairNoMotion)
         pairKey = (Rank(item.Body1) + Rank(item.Body2)) * 10000.0;
     switch (Mode) {
         case 0: return motionKey;

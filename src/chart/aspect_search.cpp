@@ -24,10 +24,10 @@ void AddFound(TAsp_List& List, uint8_t Kind, int i, int j, int a, int CoordType,
     const auto b1 = static_cast<uint8_t>(i), b2 = static_cast<uint8_t>(j),
                asp = static_cast<uint8_t>(a);
     const auto ct = static_cast<int16_t>(CoordType), h = static_cast<int16_t>(Harmonic);
-    if (Kind == 10) {
+    if (Kind == akBodyPair) {
         List.AddAspect(b1, b2, asp, ct, h, static_cast<float>(P1), static_cast<float>(P2),
                        static_cast<float>(Deviation), static_cast<float>(Orb), Motion);
-    } else if (Kind == 12) {
+    } else if (Kind == akBodyPairNoMotion) {
         List.AddAspect12(b1, b2, asp, ct, h, static_cast<float>(P1), static_cast<float>(P2),
                          static_cast<float>(Deviation), static_cast<float>(Orb));
     }
