@@ -34,7 +34,7 @@ TChartData PageChart() {
 
 void BM_ComputeChartAllPlacidus(benchmark::State& state) {
     std::lock_guard lock(CalcLock);
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     TChartData chart = PageChart();
     for (auto _ : state) {
         ComputeChart(chart, 0, 1);
@@ -45,7 +45,7 @@ BENCHMARK(BM_ComputeChartAllPlacidus);
 
 void BM_ComputeChartWithEclipsesAndNewMoon(benchmark::State& state) {
     std::lock_guard lock(CalcLock);
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     TChartData chart = PageChart();
     for (int b : {15, 16, 17}) chart.Flags[b] = 1;
     for (auto _ : state) {
@@ -57,7 +57,7 @@ BENCHMARK(BM_ComputeChartWithEclipsesAndNewMoon)->Unit(benchmark::kMillisecond);
 
 void BM_FindAspectsAll(benchmark::State& state) {
     std::lock_guard lock(CalcLock);
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     TChartData chart = PageChart();
     ComputeChart(chart, 0, 1);
     TAsp_List list;

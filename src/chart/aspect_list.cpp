@@ -13,8 +13,6 @@ namespace natal {
 
 namespace {
 
-bool IsHouseCusp(int body) { return body >= 18 && body <= 29; }
-
 bool SameAspect(const TAspItem& a, const TAspItem& b) {
     return a.Body1 == b.Body1 && a.Body2 == b.Body2 && a.Aspect == b.Aspect &&
            a.CoordType == b.CoordType && a.Harmonic == b.Harmonic;
@@ -41,8 +39,8 @@ TAspItem BodyPairItem(TAspKind Kind, uint8_t Body1, uint8_t Body2, uint8_t Aspec
 
 // Sun and Moon change places in the pair ranks: the Moon leads.
 double Rank(int body) {
-    if (body == 0) return 1;
-    if (body == 1) return 0;
+    if (body == bdSun) return 1;
+    if (body == bdMoon) return 0;
     return body;
 }
 
@@ -55,14 +53,14 @@ double SortKey(const TAspItem& item, uint8_t Mode) {
             motionKey = -1e13;
     }
     double ownerRank = 0;
-    if (item.Kind == 1 || item.Kind == 2) {
+    if (item.Kind == akOwnerToNatal || item.Kind == akOwnerPair) {
         const auto* owner = AspOwner(item);
         if (owner) ownerRank = owner->Rank();
     }
     double pairKey = 0;
-    if (item.Kind == 1 || item.Kind == 2 || item.Kind == 11)
+    if (item.Kind == akOwnerToNatal || item.Kind == akOwnerPair || item.Kind == akBodyPairNoText)
         pairKey = Rank(item.Body1) * 1000000.0 + Rank(item.Body2) * 10000.0;
-    else if (item.Kind == 10 || item.Kind == 12)
+    else if (item.Kind == akBodyPair || item.Kind == akBodyPairNoMotion)
         pairKey = (Rank(item.Body1) + Rank(item.Body2)) * 10000.0;
     switch (Mode) {
         case 0: return motionKey;
@@ -99,7 +97,7 @@ void TAsp_List::AddAspect(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t 
                           int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb,
                           int8_t Motion) {
     if (Aspect == 5) {
-        const bool cusp1 = IsHouseCusp(Body1), cusp2 = IsHouseCusp(Body2);
+        const bool cusp1 = IsCuspBody(Body1), cusp2 = IsCuspBody(Body2);
         // Two cusps in opposition (Asc-Dsc, MC-IC) say nothing: left out.
         if (cusp1 && cusp2) return;
         if (cusp1) {
@@ -118,7 +116,7 @@ void TAsp_List::AddAspect(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t 
 
 void TAsp_List::AddAspect12(uint8_t Body1, uint8_t Body2, uint8_t Aspect, int16_t CoordType,
                             int16_t Harmonic, float Pos1, float Pos2, float Deviation, float Orb) {
-    if (Aspect == 5 && IsHouseCusp(Body1) && IsHouseCusp(Body2)) return;
+    if (Aspect == 5 && IsCuspBody(Body1) && IsCuspBody(Body2)) return;
     Append(BodyPairItem(akBodyPairNoMotion, Body1, Body2, Aspect, CoordType, Harmonic, Pos1, Pos2,
                         Deviation, Orb, 0));
 }

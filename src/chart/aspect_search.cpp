@@ -24,10 +24,10 @@ void AddFound(TAsp_List& List, uint8_t Kind, int i, int j, int a, int CoordType,
     const auto b1 = static_cast<uint8_t>(i), b2 = static_cast<uint8_t>(j),
                asp = static_cast<uint8_t>(a);
     const auto ct = static_cast<int16_t>(CoordType), h = static_cast<int16_t>(Harmonic);
-    if (Kind == 10) {
+    if (Kind == akBodyPair) {
         List.AddAspect(b1, b2, asp, ct, h, static_cast<float>(P1), static_cast<float>(P2),
                        static_cast<float>(Deviation), static_cast<float>(Orb), Motion);
-    } else if (Kind == 12) {
+    } else if (Kind == akBodyPairNoMotion) {
         List.AddAspect12(b1, b2, asp, ct, h, static_cast<float>(P1), static_cast<float>(P2),
                          static_cast<float>(Deviation), static_cast<float>(Orb));
     }
@@ -45,13 +45,13 @@ double VariableOrb(int a, int i, int j) {
 void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool FixedOrb, double Orb,
                  TAsp_List& List, bool ClearFirst, uint8_t Kind, bool SortAfter,
                  bool UseMeanMotions) {
-    std::array<double, 40> Pos{};
+    TBodyValues Pos{};
     HarmonicChartPositions(Chart, CoordType, Harmonic, Pos);
-    std::array<double, 40> Later{};
-    for (int b = 0; b < 40; ++b) Later[b] = Chart.GeoLonLater[b];
+    TBodyValues Later{};
+    for (int b = 0; b < BodyCount; ++b) Later[b] = Chart.GeoLonLater[b];
     const bool plainLongitudes = CoordType == 0 && Harmonic == 1;
     if (plainLongitudes && UseMeanMotions) {
-        for (int b = 0; b < 40; ++b)
+        for (int b = 0; b < BodyCount; ++b)
             if (Pos[b] != NoValue) Later[b] = NormMod(360, Pos[b] + MeanMotions[b] / 300);
     }
     if (ClearFirst) List.Clear();
@@ -62,10 +62,10 @@ void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool Fixe
         if (!fixed) return true;
         return !latitudeLike || a == 1 || a == 20;
     };
-    for (int i = 1; i <= 39; ++i) {
+    for (int i = 1; i < BodyCount; ++i) {
         for (int j = 0; j < i; ++j) {
             if (Pos[i] == NoValue || Pos[j] == NoValue) continue;
-            if (Chart.Flags[i] != 1 || Chart.Flags[j] != 1) continue;
+            if (Chart.Flags[i] != bfOn || Chart.Flags[j] != bfOn) continue;
             for (int a = 1; a <= AspectCount; ++a) {
                 if (!candidate(a) || !LongitudeAspects[a] || !EnabledAspects[a]) continue;
                 const double orb = fixed ? Orb : VariableOrb(a, i, j);
@@ -82,9 +82,9 @@ void FindAspects(const TChartData& Chart, int CoordType, int Harmonic, bool Fixe
         }
     }
     if (!fixed) {
-        for (int i = 1; i <= 9; ++i) {
-            for (int j = 0; j < i; ++j) {
-                if (Chart.Flags[i] != 1 || Chart.Flags[j] != 1) continue;
+        for (int i = bdMoon; i <= bdPluto; ++i) {
+            for (int j = bdSun; j < i; ++j) {
+                if (Chart.Flags[i] != bfOn || Chart.Flags[j] != bfOn) continue;
                 for (int a : {22, 23}) {
                     if (!EnabledAspects[a]) continue;
                     if (!IsAspect(AspectDefs[a].Angle, ParallelOrb, Chart.Decl[i], Chart.Decl[j]))

@@ -159,7 +159,7 @@ void ReduceFlaggedLongitudes(TChartData& c) {
 
 void HeliocentricCusps(TChartData& c) {
     if (HelioCuspMode == 1) {
-        for (int k = 0; k < 12; ++k) c.HelioLon[18 + k] = 30.0 * k;
+        for (int h = 1; h <= 12; ++h) c.HelioLon[CuspBody(h)] = 30.0 * (h - 1);
     } else if (HelioCuspMode == 2) {
         for (int b = FirstCuspBody; b <= LastCuspBody; ++b) c.HelioLon[b] = c.GeoLon[b];
     }

@@ -61,13 +61,13 @@ void ComputeChart(TChartData& Chart, std::uint8_t TimeSource, std::uint8_t Mode)
                       draconic = Chart.DraconicLon, declLon = Chart.DeclLon;
     const TMainBodyValues phase = Chart.Phase;
     TMainBodyValues later{};
-    for (int i = 0; i <= 9; ++i)
-        if (Chart.Flags[i] != 0) later[i] = Chart.GeoLon[i];
+    for (int i = bdSun; i <= bdPluto; ++i)
+        if (Chart.Flags[i] != bfOff) later[i] = Chart.GeoLon[i];
 
     SettleMoment(Chart, TimeSource, base, 0);
     CalcChartPositions(Chart);
-    for (int i = 0; i <= 9; ++i) {
-        if (Chart.Flags[i] == 0) continue;
+    for (int i = bdSun; i <= bdPluto; ++i) {
+        if (Chart.Flags[i] == bfOff) continue;
         if (Chart.GeoLon[i] == NoValue || later[i] == NoValue) continue;
         Chart.Speed[i] =
             static_cast<double>(static_cast<long double>(SignedDiff(Chart.GeoLon[i], later[i])) *

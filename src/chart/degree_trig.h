@@ -20,11 +20,11 @@ inline void SinCosDegExt(long double deg, long double& Sin, long double& Cos) {
 // once per run for the altitudes, In Mundo and the declination longitudes,
 // which all take them; a body without a declination has 0 and 1.
 struct TDeclinationTrig {
-    std::array<long double, 10> Sin{}, Cos{};
+    std::array<long double, MainBodyCount> Sin{}, Cos{};
 };
 inline TDeclinationTrig DeclinationTrigOf(std::span<const double> Decl) {
     TDeclinationTrig t;
-    for (std::size_t i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < MainBodyCount; ++i) {
         t.Cos[i] = 1;
         if (Decl[i] != NoValue) SinCosDegExt(Decl[i], t.Sin[i], t.Cos[i]);
     }

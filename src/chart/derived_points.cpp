@@ -20,7 +20,7 @@
 
 namespace natal {
 
-const std::array<double, 10> BodyMasses = {
+const std::array<double, MainBodyCount> BodyMasses = {
     1 / 329390.0, 0.0,        1 / 6023650.0, 1 / 408523.0, 1 / 3098710.0,
     1 / 1047.346, 1 / 3498.5, 1 / 22869.0,   1 / 19314.0,  1 / 3000000.0,
 };
@@ -66,7 +66,7 @@ bool IsDayChart(const TChartData& Chart) {
 void ApplyTopocentric(TChartData& Chart, const TBodyFlags& RunFlags) {
     if (!Topocentric) return;
     const double lat = ChartLatitude(Chart.Header), lon = ChartLongitude(Chart.Header);
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = bdSun; i <= bdPluto; ++i) {
         if (!On(RunFlags, i)) continue;
         if (Chart.GeoLon[i] == NoValue || Chart.GeoLat[i] == NoValue || Chart.GeoDist[i] == NoValue)
             continue;
@@ -95,7 +95,7 @@ void CalcArabicParts(TChartData& Chart, const TBodyFlags& RunFlags) {
     struct Part {
         int body, plus, minus;  // day formula: Asc + plus - minus
     };
-    const Part parts[] = {{35, 1, 0}, {36, 4, 6}};
+    const Part parts[] = {{bdPartOfFortune, bdMoon, bdSun}, {bdPartOfSaturn, bdMars, bdSaturn}};
     if (!On(RunFlags, bdPartOfFortune) && !On(RunFlags, bdPartOfSaturn)) return;
     if (PartsDayNight != 0 && PartsDayNight != 1) return;  // no formula: the parts stay NoValue
     const bool day = PartsDayNight == 0 || IsDayChart(Chart);
@@ -143,20 +143,23 @@ void CalcPointDeclinations(TChartData& Chart, const TBodyFlags& RunFlags, const 
             Chart.Decl[i] = NoValue;
         }
     };
-    for (int i = 18; i <= 29; ++i) declinationOf(i);
-    for (int i : {35, 36, 38, 39}) declinationOf(i);
+    for (int i = FirstCuspBody; i <= LastCuspBody; ++i) declinationOf(i);
+    for (int i : {bdPartOfFortune, bdPartOfSaturn, bdEastPoint, bdVertex}) declinationOf(i);
 }
 
 void CalcBarycentre(TChartData& Chart) {
-    for (int i = 2; i <= 9; ++i) {
+    for (int i = bdMercury; i <= bdPluto; ++i) {
         if (Chart.HelioLon[i] == NoValue) {
             Chart.HelioLon[bdNorthNode] = NoValue;
             return;
         }
     }
-    long double X = BodyMasses[0] * Chart.HelioDist[bdSun] * CosDegExt(Chart.GeoLon[bdSun] + 180);
-    long double Y = BodyMasses[0] * Chart.HelioDist[bdSun] * SinDegExt(Chart.GeoLon[bdSun] + 180);
-    for (int i = 2; i <= 9; ++i) {
+    // The Earth, seen from the Sun opposite the Sun's geocentric place.
+    long double X =
+        BodyMasses[bdSun] * Chart.HelioDist[bdSun] * CosDegExt(Chart.GeoLon[bdSun] + 180);
+    long double Y =
+        BodyMasses[bdSun] * Chart.HelioDist[bdSun] * SinDegExt(Chart.GeoLon[bdSun] + 180);
+    for (int i = bdMercury; i <= bdPluto; ++i) {
         X += BodyMasses[i] * Chart.HelioDist[i] * CosDegExt(Chart.HelioLon[i]);
         Y += BodyMasses[i] * Chart.HelioDist[i] * SinDegExt(Chart.HelioLon[i]);
     }
@@ -184,7 +187,7 @@ void CalcDraconicLongitudes(TChartData& Chart) {
 }
 
 void CalcAltitudes(TChartData& Chart, const TRunFrame& Frame, const TDeclinationTrig& DeclTrig) {
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = bdSun; i <= bdPluto; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue ||
             Chart.RA[i] == NoValue)
             continue;
@@ -242,7 +245,7 @@ double DeclLongitude(double T, double RA, double Decl) {
 void CalcDeclLongitudes(TChartData& Chart, const TRunFrame& Frame,
                         const TDeclinationTrig& DeclTrig) {
     Chart.DeclLon = Chart.GeoLon;
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = bdSun; i <= bdPluto; ++i) {
         if (Chart.Flags[i] == 0 || Chart.GeoLon[i] == NoValue || Chart.Decl[i] == NoValue) continue;
         const long double trig[2] = {DeclTrig.Sin[i], DeclTrig.Cos[i]};
         Chart.DeclLon[i] = DeclLongitudeFor(Frame.Eps, Frame.SinEps, Frame.CosEps, Chart.RA[i],

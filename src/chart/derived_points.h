@@ -9,8 +9,9 @@
 
 namespace natal {
 
-// Masses for the barycentre in solar masses: the Earth, then Mercury..Pluto.
-extern const std::array<double, 10> BodyMasses;
+// Masses for the barycentre in solar masses, by body: the Earth in the Sun's
+// place, the Moon's 0, then Mercury..Pluto.
+extern const std::array<double, MainBodyCount> BodyMasses;
 
 // The North Node's longitude at T (not reduced).
 double NorthNodeLon(double T);

@@ -308,18 +308,18 @@ void TopoCusp(int K, double& Cusp, long double Latitude, long double Obliquity, 
 THouseCusps HouseCuspsFor(int S, const THouseFrame& f) {
     THouseCusps c;
     switch (S) {
-        case 0: TopocentricHouses(f, c); break;
-        case 1: Placidus(f, c); break;
-        case 2: Regiomontanus(f, c); break;
-        case 3: Campanus(f, c); break;
-        case 4: Koch(f, c); break;
-        case 5: EqualFrom(static_cast<double>(Ascendant(f)), c); break;
-        case 6: EqualFromMC(f, c); break;
-        case 7: EqualFrom(f.SunLon, c); break;
-        case 8: ThirtyFromEastPoint(f, c); break;
-        case 9: TwelveEastPoints(f, c); break;
-        case 10: Morinus(f, c); break;
-        case 11: WholeSign(f, c); break;
+        case hsTopocentric: TopocentricHouses(f, c); break;
+        case hsPlacidus: Placidus(f, c); break;
+        case hsRegiomontanus: Regiomontanus(f, c); break;
+        case hsCampanus: Campanus(f, c); break;
+        case hsKoch: Koch(f, c); break;
+        case hsEqualAsc: EqualFrom(static_cast<double>(Ascendant(f)), c); break;
+        case hsEqualMC: EqualFromMC(f, c); break;
+        case hsSolar: EqualFrom(f.SunLon, c); break;
+        case hsThirtyEP: ThirtyFromEastPoint(f, c); break;
+        case hsTwelveEP: TwelveEastPoints(f, c); break;
+        case hsMorinus: Morinus(f, c); break;
+        case hsWholeSign: WholeSign(f, c); break;
         default: break;  // no such system: the cusps stay 0
     }
     return c;
@@ -331,19 +331,18 @@ bool QuadrantSystemsFail(long double Phi, long double Eps) {
 }
 
 int EffectiveHouseSystem(int S, double PackedLatitude, long double Phi, long double Eps) {
-    const bool quadrant = S >= 0 && S <= 4;
-    if (std::fabs(PackedLatitude) > PolarLimit && quadrant) {
+    if (std::fabs(PackedLatitude) > PolarLimit && IsQuadrantSystem(S)) {
         switch (PolarHouseMode) {
-            case 0:
+            case 0:  // ask (a desktop host's dialog)
                 AskPolarHouseSystem();
                 S = HouseSystem;
                 break;
-            case 1: S = 9; break;
-            default: break;
+            case 1: S = hsTwelveEP; break;  // fall back without asking, for this chart only
+            default: break;                 // keep the system
         }
     }
     // Where |tan phi tan eps| >= 1 a quadrant system has no cusps at all.
-    if (S >= 0 && S <= 4 && QuadrantSystemsFail(Phi, Eps)) S = 9;
+    if (IsQuadrantSystem(S) && QuadrantSystemsFail(Phi, Eps)) S = hsTwelveEP;
     return S;
 }
 
@@ -362,7 +361,7 @@ void CalcHouses(const TChartData& Chart, THouseCusps& Cusps, double T, double Lo
     // "30-EP" and "1 DAY - 12 EP" take the chart's moment T, so that the run
     // 40 seconds later sees its own sidereal time.
     const double headerLongitude = PackedToDec(Chart.Header.Longitude);
-    const bool needsSiderealAngles = S == 6 || S == 8 || S == 9;
+    const bool needsSiderealAngles = S == hsEqualMC || S == hsThirtyEP || S == hsTwelveEP;
     for (int k = 1; k <= 12 && needsSiderealAngles; ++k) {
         const double Tk = T + (1 - 1 / TropicalYearDays) * OneDayT * (k - 1) / 12;
         f.SiderealAngle[static_cast<std::size_t>(k - 1)] =

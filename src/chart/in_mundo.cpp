@@ -216,12 +216,12 @@ double MundoPosition(double RAMC, double RA, double Decl, double Latitude) {
 void CalcInMundo(const TChartHeader& Header, std::span<const double> RA,
                  std::span<const double> Decl, std::span<double> InMundo,
                  const TDeclinationTrig* DeclTrig) {
-    for (int i = 0; i < 10; ++i) InMundo[i] = NoValue;
+    for (int i = 0; i < MainBodyCount; ++i) InMundo[i] = NoValue;
     const double RAMC = 15 * LocalSiderealTime(ChartDateToT(Header), ChartLongitude(Header));
     const MundoPlace place(ChartLatitude(Header));
-    std::array<std::optional<MundoSearch>, 10> searches;
+    std::array<std::optional<MundoSearch>, MainBodyCount> searches;
     const TDeclinationTrig trig = DeclTrig ? *DeclTrig : DeclinationTrigOf(Decl);
-    for (std::size_t i = 0; i < 10; ++i)
+    for (std::size_t i = 0; i < MainBodyCount; ++i)
         if (RA[i] != NoValue && Decl[i] != NoValue)
             searches[i].emplace(RAMC, RA[i], Decl[i], trig.Sin[i], trig.Cos[i], place);
     for (bool busy = true; busy;) {
@@ -232,7 +232,7 @@ void CalcInMundo(const TChartHeader& Header, std::span<const double> RA,
                 busy = true;
             }
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < MainBodyCount; ++i) {
         if (!searches[i]) continue;
         const double P = searches[i]->Position();
         if (P != NoValue) InMundo[i] = Reduce360(P);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundations/chart_records.h"
 #include "foundations/exe_folder.h"
 #include "rtl/errors.h"
 
@@ -44,7 +45,7 @@ TPlanetary_T::TPlanetary_T(const std::string& FileName) {
         rec.I = LittleEndianInt(head);
         rec.J = LittleEndianInt(head + 4);
         const int32_t position = static_cast<int32_t>(Records.size());
-        if (rec.I >= 0 && rec.I <= 9 && rec.J >= 0 && rec.J <= 9) {
+        if (rec.I >= 0 && rec.I < MainBodyCount && rec.J >= 0 && rec.J < MainBodyCount) {
             Index[rec.I][rec.J] = position;
             Index[rec.J][rec.I] = position;
         }

@@ -20,17 +20,17 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
                double SunGeoLon, double EarthHelioLon, double EarthHelioDist, double& Angle) {
     Angle = NoValue;
     long double angle;
-    if (Body == 1) {
+    if (Body == bdMoon) {
         if (GeoLon == NoValue || SunGeoLon == NoValue) return -1;
         angle = Reduce360(GeoLon - SunGeoLon);
-    } else if (Body >= 2 && Body <= 9) {
+    } else if (Body >= bdMercury && Body <= bdPluto) {
         if (HelioLon == NoValue || HelioDist == NoValue || EarthHelioLon == NoValue ||
             EarthHelioDist == NoValue)
             return -1;
         long double a = static_cast<long double>(HelioDist) * CosDegExt(HelioLat);
         long double b = EarthHelioDist;
         long double d;
-        if (Body <= 3) {
+        if (Body <= bdVenus) {  // the inner planets
             d = Reduce360(HelioLon - EarthHelioLon);
         } else {
             std::swap(a, b);
@@ -49,12 +49,13 @@ int PhaseAngle(int Body, double GeoLon, double HelioLon, double HelioLat, double
 
 void CalcPhases(TChartData& Chart) {
     Chart.Phase[bdSun] = 0;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = bdMoon; i <= bdPluto; ++i) {
         Chart.Phase[i] = NoValue;
-        if (i >= 2 && Chart.HelioLon[i] == NoValue) continue;
+        const bool planet = i >= bdMercury;
+        if (planet && Chart.HelioLon[i] == NoValue) continue;
         double angle;
-        const double helioLat = (i >= 2) ? Chart.HelioLat[i] : 0.0;
-        const double helioDist = (i >= 2) ? Chart.HelioDist[i] : NoValue;
+        const double helioLat = planet ? Chart.HelioLat[i] : 0.0;
+        const double helioDist = planet ? Chart.HelioDist[i] : NoValue;
         if (PhaseAngle(i, Chart.GeoLon[i], Chart.HelioLon[i], helioLat, helioDist,
                        Chart.GeoLon[bdSun], Chart.HelioLon[bdSun], Chart.HelioDist[bdSun],
                        angle) != -1)

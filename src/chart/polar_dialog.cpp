@@ -9,16 +9,26 @@ namespace natal {
 
 std::function<int(TDD_AfterPolar&)> ShowPolarDialog = [](TDD_AfterPolar&) { return mrCancel; };
 
+namespace {
+
+// The systems the dialog offers, in list order: every one that is not a
+// quadrant system, but for "WHOLE HOUSE".
+constexpr THouseSystem FirstOffered = hsEqualAsc;
+constexpr THouseSystem LastOffered = hsMorinus;
+
+}  // namespace
+
 void AskPolarHouseSystem() {
     TDD_AfterPolar DD_AfterPolar;
-    for (int s = 5; s <= 10; ++s) DD_AfterPolar.ListBox1.push_back(HouseSystemNames[s]);
-    DD_AfterPolar.ItemIndex = 4;  // "1 DAY - 12 EP"
+    for (int s = FirstOffered; s <= LastOffered; ++s)
+        DD_AfterPolar.ListBox1.push_back(HouseSystemNames[s]);
+    DD_AfterPolar.ItemIndex = hsTwelveEP - FirstOffered;  // "1 DAY - 12 EP"
     DD_AfterPolar.FormShow();
     const int result = ShowPolarDialog ? ShowPolarDialog(DD_AfterPolar) : mrCancel;
     if (result != mrOk) return;
     if (DD_AfterPolar.ItemIndex >= 0 &&
         DD_AfterPolar.ItemIndex < static_cast<int>(DD_AfterPolar.ListBox1.size())) {
-        HouseSystem = static_cast<uint8_t>(DD_AfterPolar.ItemIndex + 5);
+        HouseSystem = static_cast<THouseSystem>(DD_AfterPolar.ItemIndex + FirstOffered);
     }
     BroadcastToForms(2193, 0, 0);
 }

@@ -83,8 +83,8 @@ std::uint8_t SignOf(double Lon) {
         return static_cast<std::uint8_t>(whole + 1);
     }
     std::int64_t sign = Trunc(Lon / 30.0L) + 1;
-    // 360 up to 390 gives 1 as the Part's rule; longitudes that were not
-    // reduced still give their sign in 1..12.
+    // 360 up to 390 gives sign 1, as 0 up to 30 does; longitudes that were
+    // not reduced still give their sign in 1..12.
     sign = ((sign - 1) % 12 + 12) % 12 + 1;
     return static_cast<std::uint8_t>(sign);
 }

@@ -7,7 +7,7 @@ const std::array<ShortString, HouseSystemCount> HouseSystemNames = {
     "EQUAL HOUSES MC", "SOLAR",    "30-EP",    "1 DAY - 12 EP", "MORINUS", "WHOLE HOUSE",
 };
 
-THouseSystem HouseSystem = 1;
+THouseSystem HouseSystem = hsPlacidus;
 std::uint8_t PolarHouseMode = 1;
 bool Topocentric = false;
 std::int32_t AyanamsaIndex = 1;

@@ -24,8 +24,26 @@ using THouseSystem = std::uint8_t;
 inline constexpr int HouseSystemCount = 12;
 extern const std::array<ShortString, HouseSystemCount> HouseSystemNames;
 
+// The house systems by name, each beside its entry of HouseSystemNames.
+inline constexpr THouseSystem hsTopocentric = 0;    // "TOPOCENTR", first of the quadrant systems
+inline constexpr THouseSystem hsPlacidus = 1;       // "PLACIDUS"
+inline constexpr THouseSystem hsRegiomontanus = 2;  // "REGIMONT"
+inline constexpr THouseSystem hsCampanus = 3;       // "CAMPANUS"
+inline constexpr THouseSystem hsKoch = 4;           // "KOCH", last of the quadrant systems
+inline constexpr THouseSystem hsEqualAsc = 5;       // "EQUAL HOUSES ASC"
+inline constexpr THouseSystem hsEqualMC = 6;        // "EQUAL HOUSES MC"
+inline constexpr THouseSystem hsSolar = 7;          // "SOLAR"
+inline constexpr THouseSystem hsThirtyEP = 8;       // "30-EP"
+inline constexpr THouseSystem hsTwelveEP = 9;       // "1 DAY - 12 EP"
+inline constexpr THouseSystem hsMorinus = 10;       // "MORINUS"
+inline constexpr THouseSystem hsWholeSign = 11;     // "WHOLE HOUSE"
+
+// The quadrant systems, hsTopocentric to hsKoch: those that break down near
+// the polar circles.
+inline constexpr bool IsQuadrantSystem(int S) { return S >= hsTopocentric && S <= hsKoch; }
+
 // Computation.
-extern THouseSystem HouseSystem;  // 1 "PLACIDUS"
+extern THouseSystem HouseSystem;  // hsPlacidus
 extern std::uint8_t
     PolarHouseMode;       // 1: quadrant systems above 66 degrees fall back to "1 DAY - 12 EP"
 extern bool Topocentric;  // False

@@ -107,58 +107,89 @@ struct PlacedGlyph {
 
 }  // namespace
 
+std::function<bool()> CairoFaultHook;
+
+namespace {
+
+// Owners of cairo's handles: each is given back to cairo when its owner goes,
+// also when a constructor or a drawing step throws.
+template <typename T, void (*Release)(T*)>
+struct CairoRelease {
+    void operator()(T* handle) const { Release(handle); }
+};
+// The bitmap's surface is finished first, so that cairo lets go of its pixels.
+void FinishSurface(cairo_surface_t* surface) {
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+}
+using SurfaceOwner = std::unique_ptr<cairo_surface_t, CairoRelease<cairo_surface_t, FinishSurface>>;
+using ContextOwner = std::unique_ptr<cairo_t, CairoRelease<cairo_t, cairo_destroy>>;
+using FontOptionsOwner =
+    std::unique_ptr<cairo_font_options_t,
+                    CairoRelease<cairo_font_options_t, cairo_font_options_destroy>>;
+using ScaledFontOwner =
+    std::unique_ptr<cairo_scaled_font_t,
+                    CairoRelease<cairo_scaled_font_t, cairo_scaled_font_destroy>>;
+// A surface of the canvas's own (the hatch tile): given back without finishing.
+using TileOwner =
+    std::unique_ptr<cairo_surface_t, CairoRelease<cairo_surface_t, cairo_surface_destroy>>;
+using PatternOwner =
+    std::unique_ptr<cairo_pattern_t, CairoRelease<cairo_pattern_t, cairo_pattern_destroy>>;
+
+// What the caller of a failed drawing step gets: the picture is left unfinished
+// and must not be shown.
+natal::Exception DrawingFailure(cairo_status_t status) {
+    return natal::Exception(std::string("The picture could not be drawn (") +
+                            cairo_status_to_string(status) + "); it was not saved.");
+}
+
+}  // namespace
+
 struct CairoCanvas::Impl {
     Bitmap& bitmap;
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
-    cairo_font_options_t* fontOptions = nullptr;
+    // Declared in the order they are made; they go in the reverse order.
+    SurfaceOwner surface;
+    FontOptionsOwner fontOptions;
+    ContextOwner context;
     int curX = 0, curY = 0;
 
     using ScaledKey = std::tuple<int, double, double>;  // face, ppem, x scale
-    std::map<ScaledKey, cairo_scaled_font_t*> scaledFonts;
+    std::map<ScaledKey, ScaledFontOwner> scaledFonts;   // a null font for one cairo refused
     std::map<std::tuple<int, double, double, unsigned>, int> advances;
 
     explicit Impl(Bitmap& b) : bitmap(b) {
         if (cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, b.Width()) != b.StrideBytes()) {
             throw natal::Exception("Bitmap layout does not suit the drawing surface");
         }
-        surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(b.Row(0)),
-                                                      CAIRO_FORMAT_RGB24, b.Width(), b.Height(),
-                                                      b.StrideBytes());
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-            const std::string why = cairo_status_to_string(cairo_surface_status(surface));
-            cairo_surface_destroy(surface);
-            throw natal::Exception("Cannot create the drawing surface: " + why);
-        }
-        fontOptions = cairo_font_options_create();
-        cairo_font_options_set_antialias(fontOptions, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(fontOptions, CAIRO_HINT_STYLE_SLIGHT);
-        cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_ON);
-        NewContext();
+        surface.reset(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(b.Row(0)), CAIRO_FORMAT_RGB24, b.Width(), b.Height(),
+            b.StrideBytes()));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+            throw DrawingFailure(cairo_surface_status(surface.get()));
+        fontOptions.reset(cairo_font_options_create());
+        cairo_font_options_set_antialias(fontOptions.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(fontOptions.get(), CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_hint_metrics(fontOptions.get(), CAIRO_HINT_METRICS_ON);
+        context.reset(cairo_create(surface.get()));
+        PutInFault();
+        cairo_set_antialias(cr(), CAIRO_ANTIALIAS_NONE);
+        Check();
     }
 
-    ~Impl() {
-        for (auto& [key, font] : scaledFonts) cairo_scaled_font_destroy(font);
-        if (cr) cairo_destroy(cr);
-        cairo_font_options_destroy(fontOptions);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
+    cairo_t* cr() const { return context.get(); }
+
+    // A context or surface in error has dropped what it was asked to draw
+    // since (cairo's errors stay): the picture is unfinished, and the step
+    // that finds it so throws, as does every later one.
+    void Check() const {
+        cairo_status_t status = cairo_status(cr());
+        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
+        if (status != CAIRO_STATUS_SUCCESS) throw DrawingFailure(status);
     }
 
-    void NewContext() {
-        if (cr) cairo_destroy(cr);
-        cr = cairo_create(surface);
-        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-            throw natal::Exception(std::string("Cannot draw on the bitmap: ") +
-                                   cairo_status_to_string(cairo_status(cr)));
-        }
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    }
-
-    // A context that failed (a degenerate matrix, say) would silently drop
-    // everything drawn after; start a fresh one instead.
-    void Recover() {
-        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) NewContext();
+    // A test's failure, where CairoFaultHook asks for one.
+    void PutInFault() {
+        if (CairoFaultHook && CairoFaultHook()) cairo_scale(cr(), 0, 0);
     }
 
     // ---- pixels ----
@@ -228,50 +259,47 @@ struct CairoCanvas::Impl {
     // ---- cairo paths ----
 
     // Sets the source to the brush; false for a clear brush.
-    bool UseBrush(const BrushState& brush, cairo_pattern_t** hatch) {
-        *hatch = nullptr;
+    bool UseBrush(const BrushState& brush, PatternOwner& hatch) {
         if (brush.style == BrushStyle::Clear) return false;
         if (brush.style == BrushStyle::Solid) {
-            SetSourceColour(cr, brush.colour);
+            SetSourceColour(cr(), brush.colour);
             return true;
         }
-        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
-        cairo_surface_flush(tile);
-        unsigned char* data = cairo_image_surface_get_data(tile);
-        const int stride = cairo_image_surface_get_stride(tile);
+        const TileOwner tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+        cairo_surface_flush(tile.get());
+        unsigned char* data = cairo_image_surface_get_data(tile.get());
+        const int stride = cairo_image_surface_get_stride(tile.get());
         const std::uint32_t ink = 0xFF000000u | PixelWord(brush.colour);
         for (int y = 0; y < 8; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
             for (int x = 0; x < 8; ++x) row[x] = (kDiagCrossRows[y] & (0x80 >> x)) ? ink : 0u;
         }
-        cairo_surface_mark_dirty(tile);
-        *hatch = cairo_pattern_create_for_surface(tile);
-        cairo_surface_destroy(tile);
-        cairo_pattern_set_extend(*hatch, CAIRO_EXTEND_REPEAT);
-        cairo_pattern_set_filter(*hatch, CAIRO_FILTER_NEAREST);
-        cairo_set_source(cr, *hatch);
+        cairo_surface_mark_dirty(tile.get());
+        hatch.reset(cairo_pattern_create_for_surface(tile.get()));  // holds the tile
+        cairo_pattern_set_extend(hatch.get(), CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(hatch.get(), CAIRO_FILTER_NEAREST);
+        cairo_set_source(cr(), hatch.get());
         return true;
     }
 
     void FillCurrentPath(const BrushState& brush) {
-        cairo_pattern_t* hatch = nullptr;
-        if (UseBrush(brush, &hatch)) cairo_fill_preserve(cr);
-        if (hatch) cairo_pattern_destroy(hatch);
+        PatternOwner hatch;
+        if (UseBrush(brush, hatch)) cairo_fill_preserve(cr());
     }
 
     void StrokeCurrentPath(const PenState& pen) {
         if (pen.style == natal::psClear) return;
         const int width = std::max(1, pen.width);
-        cairo_set_line_width(cr, width);
-        cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+        cairo_set_line_width(cr(), width);
+        cairo_set_line_cap(cr(), width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr(), width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
         const std::vector<int> runs = DashRuns(pen.style);
         std::vector<double> dashes(runs.begin(), runs.end());
-        if (!dashes.empty()) cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
-        SetSourceColour(cr, pen.colour);
-        cairo_stroke_preserve(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        if (!dashes.empty()) cairo_set_line_cap(cr(), CAIRO_LINE_CAP_BUTT);
+        cairo_set_dash(cr(), dashes.data(), static_cast<int>(dashes.size()), 0);
+        SetSourceColour(cr(), pen.colour);
+        cairo_stroke_preserve(cr());
+        cairo_set_dash(cr(), nullptr, 0, 0);
     }
 
     struct EllipseBox {
@@ -296,18 +324,18 @@ struct CairoCanvas::Impl {
     }
 
     void EllipsePath(const EllipseBox& e, double a1, double a2, bool full) {
-        cairo_save(cr);
-        cairo_translate(cr, e.cx, e.cy);
-        cairo_scale(cr, e.rx, e.ry);
+        cairo_save(cr());
+        cairo_translate(cr(), e.cx, e.cy);
+        cairo_scale(cr(), e.rx, e.ry);
         if (full) {
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_arc(cr(), 0, 0, 1, 0, 2 * kPi);
         } else {
             // Counter-clockwise on the screen is the negative direction in
             // cairo's downward y.
             if (a2 >= a1) a2 -= 2 * kPi;
-            cairo_arc_negative(cr, 0, 0, 1, a1, a2);
+            cairo_arc_negative(cr(), 0, 0, 1, a1, a2);
         }
-        cairo_restore(cr);
+        cairo_restore(cr());
     }
 
     // ---- text ----
@@ -315,19 +343,15 @@ struct CairoCanvas::Impl {
     cairo_scaled_font_t* ScaledFont(FaceId face, double ppem, double xScale) {
         const ScaledKey key{static_cast<int>(face), ppem, xScale};
         auto it = scaledFonts.find(key);
-        if (it != scaledFonts.end()) return it->second;
+        if (it != scaledFonts.end()) return it->second.get();
         cairo_font_face_t* ff = CairoFace(face);
         if (ff == nullptr) return nullptr;
         cairo_matrix_t fm, ctm;
         cairo_matrix_init(&fm, ppem * xScale, 0, 0, ppem, 0, 0);
         cairo_matrix_init_identity(&ctm);
-        cairo_scaled_font_t* sf = cairo_scaled_font_create(ff, &fm, &ctm, fontOptions);
-        if (cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) {
-            cairo_scaled_font_destroy(sf);
-            sf = nullptr;
-        }
-        scaledFonts.emplace(key, sf);
-        return sf;
+        ScaledFontOwner sf(cairo_scaled_font_create(ff, &fm, &ctm, fontOptions.get()));
+        if (cairo_scaled_font_status(sf.get()) != CAIRO_STATUS_SUCCESS) sf.reset();
+        return scaledFonts.emplace(key, std::move(sf)).first->second.get();
     }
 
     int Advance(const FaceGlyph& g, const FontGeometry& geo) {
@@ -380,74 +404,85 @@ void CairoCanvas::MoveTo(int x, int y) {
 
 void CairoCanvas::LineTo(int x, int y) {
     Impl& m = *impl_;
+    m.Check();  // a canvas that failed draws nothing more
     if (pen.width <= 1) {
-        cairo_surface_flush(m.surface);
+        cairo_surface_flush(m.surface.get());
         m.PixelLine(m.curX, m.curY, x, y, pen, backgroundMode == BackgroundMode::Opaque,
                     brush.colour);
-        cairo_surface_mark_dirty(m.surface);
+        cairo_surface_mark_dirty(m.surface.get());
     } else {
-        m.Recover();
-        cairo_move_to(m.cr, m.curX + 0.5, m.curY + 0.5);
-        cairo_line_to(m.cr, x + 0.5, y + 0.5);
+        m.PutInFault();
+        cairo_move_to(m.cr(), m.curX + 0.5, m.curY + 0.5);
+        cairo_line_to(m.cr(), x + 0.5, y + 0.5);
         m.StrokeCurrentPath(pen);
-        cairo_new_path(m.cr);
+        cairo_new_path(m.cr());
     }
+    m.Check();
     m.curX = x;
     m.curY = y;
 }
 
 void CairoCanvas::Ellipse(int left, int top, int right, int bottom) {
     Impl& m = *impl_;
+    m.Check();
     const auto e = Impl::BoxEllipse(left, top, right, bottom);
     if (!e.usable) return;
-    m.Recover();
+    m.PutInFault();
     m.EllipsePath(e, 0, 0, true);
     m.FillCurrentPath(brush);
     m.StrokeCurrentPath(pen);
-    cairo_new_path(m.cr);
+    cairo_new_path(m.cr());
+    m.Check();
 }
 
 void CairoCanvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
     Impl& m = *impl_;
+    m.Check();
     const auto e = Impl::BoxEllipse(left, top, right, bottom);
     if (!e.usable) return;
-    m.Recover();
+    m.PutInFault();
     const double a1 = Impl::RadialAngle(e, x3, y3);
     const double a2 = Impl::RadialAngle(e, x4, y4);
     m.EllipsePath(e, a1, a2, a1 == a2);
     m.StrokeCurrentPath(pen);
-    cairo_new_path(m.cr);
+    cairo_new_path(m.cr());
+    m.Check();
 }
 
 void CairoCanvas::Pie(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
     Impl& m = *impl_;
+    m.Check();
     const auto e = Impl::BoxEllipse(left, top, right, bottom);
     if (!e.usable) return;
-    m.Recover();
+    m.PutInFault();
     const double a1 = Impl::RadialAngle(e, x3, y3);
     const double a2 = Impl::RadialAngle(e, x4, y4);
-    cairo_move_to(m.cr, e.cx, e.cy);
+    cairo_move_to(m.cr(), e.cx, e.cy);
     m.EllipsePath(e, a1, a2, false);
-    cairo_close_path(m.cr);
+    cairo_close_path(m.cr());
     m.FillCurrentPath(brush);
     m.StrokeCurrentPath(pen);
-    cairo_new_path(m.cr);
+    cairo_new_path(m.cr());
+    m.Check();
 }
 
 void CairoCanvas::FillRect(int left, int top, int right, int bottom) {
     Impl& m = *impl_;
+    m.Check();
     if (right <= left || bottom <= top) return;
-    m.Recover();
-    cairo_rectangle(m.cr, left, top, static_cast<double>(right) - left,
+    m.PutInFault();
+    cairo_rectangle(m.cr(), left, top, static_cast<double>(right) - left,
                     static_cast<double>(bottom) - top);
     m.FillCurrentPath(brush);
-    cairo_new_path(m.cr);
+    cairo_new_path(m.cr());
+    m.Check();
 }
 
 void CairoCanvas::DrawFocusRect(int left, int top, int right, int bottom) {
     Impl& m = *impl_;
+    m.Check();
     if (right <= left || bottom <= top) return;
-    cairo_surface_flush(m.surface);
+    cairo_surface_flush(m.surface.get());
     auto invert = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= m.bitmap.Width() || y >= m.bitmap.Height()) return;
         if (((x + y) & 1) != 0) return;
@@ -461,7 +496,8 @@ void CairoCanvas::DrawFocusRect(int left, int top, int right, int bottom) {
         invert(left, y);
         if (right - 1 != left) invert(right - 1, y);
     }
-    cairo_surface_mark_dirty(m.surface);
+    cairo_surface_mark_dirty(m.surface.get());
+    m.Check();
 }
 
 int CairoCanvas::TextHeight(std::string_view /*text*/) { return GeometryOf(font).cell; }
@@ -475,22 +511,23 @@ int CairoCanvas::TextWidth(std::string_view text) {
 
 void CairoCanvas::TextOut(int x, int y, std::string_view text) {
     Impl& m = *impl_;
+    m.Check();
     const FontGeometry geo = GeometryOf(font);
     int width = 0;
     const std::vector<PlacedGlyph> placed = m.Layout(text, geo, &width);
-    m.Recover();
-    cairo_save(m.cr);
-    cairo_translate(m.cr, x, y);
-    if (font.escapement != 0) cairo_rotate(m.cr, -font.escapement / 10.0 * kPi / 180.0);
+    m.PutInFault();
+    cairo_save(m.cr());
+    cairo_translate(m.cr(), x, y);
+    if (font.escapement != 0) cairo_rotate(m.cr(), -font.escapement / 10.0 * kPi / 180.0);
 
     if (backgroundMode == BackgroundMode::Opaque && width > 0) {
-        cairo_rectangle(m.cr, 0, 0, width, geo.cell);
-        SetSourceColour(m.cr, brush.colour);
-        cairo_fill(m.cr);
+        cairo_rectangle(m.cr(), 0, 0, width, geo.cell);
+        SetSourceColour(m.cr(), brush.colour);
+        cairo_fill(m.cr());
     }
 
-    SetSourceColour(m.cr, font.colour);
-    cairo_set_font_options(m.cr, m.fontOptions);
+    SetSourceColour(m.cr(), font.colour);
+    cairo_set_font_options(m.cr(), m.fontOptions.get());
     cairo_matrix_t fm;
     cairo_matrix_init(&fm, geo.ppem * geo.xScale, 0, 0, geo.ppem, 0, 0);
     std::size_t i = 0;
@@ -504,9 +541,9 @@ void CairoCanvas::TextOut(int x, int y, std::string_view text) {
             ++j;
         }
         if (cairo_font_face_t* ff = CairoFace(placed[i].face)) {
-            cairo_set_font_face(m.cr, ff);
-            cairo_set_font_matrix(m.cr, &fm);
-            cairo_show_glyphs(m.cr, run.data(), static_cast<int>(run.size()));
+            cairo_set_font_face(m.cr(), ff);
+            cairo_set_font_matrix(m.cr(), &fm);
+            cairo_show_glyphs(m.cr(), run.data(), static_cast<int>(run.size()));
         }
         i = j;
     }
@@ -514,11 +551,11 @@ void CairoCanvas::TextOut(int x, int y, std::string_view text) {
     if ((font.style & natal::fsUnderline) != 0 && width > 0) {
         const double top =
             std::nearbyint(geo.ascent + geo.underlinePos - geo.underlineThickness / 2);
-        cairo_rectangle(m.cr, 0, top, width, geo.underlineThickness);
-        cairo_fill(m.cr);
+        cairo_rectangle(m.cr(), 0, top, width, geo.underlineThickness);
+        cairo_fill(m.cr());
     }
-    cairo_restore(m.cr);
-    m.Recover();
+    cairo_restore(m.cr());
+    m.Check();
 }
 
 }  // namespace natal::platform

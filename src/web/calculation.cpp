@@ -46,7 +46,6 @@ const std::array<int, 8> IntermediateCusps = {CuspBody(2), CuspBody(3), CuspBody
 
 inline constexpr double HighLatitude =
     67.0;  // packed; beyond it the houses are equal from the Ascendant
-inline constexpr THouseSystem EqualHousesAsc = 5;
 
 std::int32_t WholeNumberOr(const std::string& Text, std::int32_t Default) {
     std::int32_t value = 0;
@@ -100,7 +99,7 @@ void TformMain::IWButton1Click() {
     header.Latitude = ReadAngleEdit(IWEdit1, IWComboBox12);
     HouseSystem = static_cast<THouseSystem>(IWComboBox10.ItemIndex);
     Topocentric = IWComboBox11.ItemIndex == 1;
-    if (std::fabs(header.Latitude) > HighLatitude) HouseSystem = EqualHousesAsc;
+    if (std::fabs(header.Latitude) > HighLatitude) HouseSystem = hsEqualAsc;
     header.Longitude = ReadAngleEdit(IWEdit6, IWComboBox13);
     header.Zone = ReadAngleEdit(IWEdit7, IWComboBox14);
     header.Spare2 = 0.0;

@@ -149,13 +149,20 @@ void TformMain::SetUpControls() {
     for (const TTextRow& Row : Texts) Row.Edit.Text = Row.Text;
 
     const TListRow Lists[] = {
-        {IWComboBox1, MonthItems, 9},        {IWComboBox5, PictureSizeItems, 1},
-        {IWComboBox6, CoordTypeItems, 0},    {IWComboBox7, OrbItems, 1},
-        {IWComboBox8, HalfDayItems, 0},      {IWComboBox9, StepItems, 2},
-        {IWComboBox10, HouseSystemNames, 1}, {IWComboBox11, ParallaxItems, 0},
-        {IWComboBox12, NorthSouthItems, 0},  {IWComboBox13, EastWestItems, 1},
-        {IWComboBox14, EastWestItems, 1},    {IWComboBox15, BodySetItems, 1},
-        {IWComboBox16, WheelStyleItems, 1},  {IWComboBox17, PaletteItems, 7},
+        {IWComboBox1, MonthItems, 9},
+        {IWComboBox5, PictureSizeItems, 1},
+        {IWComboBox6, CoordTypeItems, 0},
+        {IWComboBox7, OrbItems, 1},
+        {IWComboBox8, HalfDayItems, 0},
+        {IWComboBox9, StepItems, 2},
+        {IWComboBox10, HouseSystemNames, hsPlacidus},
+        {IWComboBox11, ParallaxItems, 0},
+        {IWComboBox12, NorthSouthItems, 0},
+        {IWComboBox13, EastWestItems, 1},
+        {IWComboBox14, EastWestItems, 1},
+        {IWComboBox15, BodySetItems, 1},
+        {IWComboBox16, WheelStyleItems, 1},
+        {IWComboBox17, PaletteItems, 7},
         {IWComboBox18, AyanamsaNames, 0},
     };
     for (const TListRow& Row : Lists) SetList(Row);

@@ -23,12 +23,16 @@ bool IsHeliocentric(TCoordType Type) { return Type == 4 || Type == 10; }
 
 // Systems whose cusp 1 is the Ascendant and cusp 7 the Descendant: the
 // quadrant systems and the equal houses from the Ascendant.
-bool HasAscendantCusps(THouseSystem System) { return System <= 5; }
+bool HasAscendantCusps(THouseSystem System) {
+    return IsQuadrantSystem(System) || System == hsEqualAsc;
+}
 // Systems whose cusp 10 is the Midheaven and cusp 4 the Imum Coeli: the
 // quadrant systems and the equal houses from the MC. ("1 DAY - 12 EP" takes
 // cusps 10 and 4 from the East Points of later moments, which lie within a
 // minute of arc of the MC and IC but are not they.)
-bool HasMidheavenCusps(THouseSystem System) { return System <= 4 || System == 6; }
+bool HasMidheavenCusps(THouseSystem System) {
+    return IsQuadrantSystem(System) || System == hsEqualMC;
+}
 
 // A row's name: the body's, but the Earth for body 0 of a heliocentric
 // table, and the house number for a cusp 1, 4, 7 or 10 that is not the angle

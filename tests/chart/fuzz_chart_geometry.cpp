@@ -10,6 +10,7 @@
 #include "chart/aspect_list.h"
 #include "chart/house_systems.h"
 #include "chart/in_mundo.h"
+#include "foundations/settings.h"
 #include "rtl/errors.h"
 
 namespace {
@@ -30,7 +31,7 @@ double Take(const uint8_t*& data, size_t& size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace natal;
     if (size < 1) return 0;
-    const int system = data[0] % 13;
+    const int system = data[0] % (HouseSystemCount + 1);  // and one that does not exist
     ++data;
     --size;
     THouseFrame f;

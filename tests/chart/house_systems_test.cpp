@@ -47,21 +47,21 @@ protected:
 };
 
 struct WorkedCase {
-    int system;
+    THouseSystem system;
     double c11, c12, c2, c3;
 };
 
 TEST(HouseSystems, WorkedExampleAtForty) {
     const THouseFrame f = Frame(100, 40, 23.44);
     const WorkedCase cases[] = {
-        {1, 132.507, 162.502, 214.762, 245.568},
-        {2, 134.646, 163.454, 212.945, 242.909},
-        {3, 127.888, 157.272, 219.344, 249.927},
-        {4, 129.315, 158.480, 217.314, 246.630},
+        {hsPlacidus, 132.507, 162.502, 214.762, 245.568},
+        {hsRegiomontanus, 134.646, 163.454, 212.945, 242.909},
+        {hsCampanus, 127.888, 157.272, 219.344, 249.927},
+        {hsKoch, 129.315, 158.480, 217.314, 246.630},
     };
     for (const auto& c : cases) {
         const THouseCusps cusps = HouseCuspsFor(c.system, f);
-        SCOPED_TRACE(c.system);
+        SCOPED_TRACE(HouseSystemNames[c.system]);
         EXPECT_NEAR(NormMod(360, cusps[1]), 187.989, 0.002);
         EXPECT_NEAR(NormMod(360, cusps[10]), 99.189, 0.002);
         EXPECT_NEAR(NormMod(360, cusps[11]), c.c11, 0.002);
@@ -69,7 +69,7 @@ TEST(HouseSystems, WorkedExampleAtForty) {
         EXPECT_NEAR(NormMod(360, cusps[2]), c.c2, 0.002);
         EXPECT_NEAR(NormMod(360, cusps[3]), c.c3, 0.002);
     }
-    const THouseCusps topo = HouseCuspsFor(0, f);
+    const THouseCusps topo = HouseCuspsFor(hsTopocentric, f);
     const double expected[] = {187.989, 214.786, 245.661, 279.190, 312.462, 342.499};
     for (int k = 1; k <= 6; ++k) {
         EXPECT_NEAR(NormMod(360, topo[k]), expected[k - 1], 0.002) << k;
@@ -82,21 +82,22 @@ TEST(HouseSystems, AtTheEquatorTheAnglesAgree) {
         const THouseFrame f = Frame(ramc, 0, 23.4393);
         const double ep = ArcTan2D(CosD(ramc), -SinD(ramc) * CosD(23.4393));
         const double mc = ArcTan2D(SinD(ramc), CosD(23.4393) * CosD(ramc));
-        for (int s : {0, 2, 3, 4}) EXPECT_NEAR(AngleDiff(HouseCuspsFor(s, f)[1], ep), 0, 1e-9) << s;
-        EXPECT_NEAR(AngleDiff(HouseCuspsFor(1, f)[1], ep), 0, 0.001);
-        for (int s : {0, 1, 2, 3, 4, 6})
+        for (int s : {hsTopocentric, hsRegiomontanus, hsCampanus, hsKoch})
+            EXPECT_NEAR(AngleDiff(HouseCuspsFor(s, f)[1], ep), 0, 1e-9) << s;
+        EXPECT_NEAR(AngleDiff(HouseCuspsFor(hsPlacidus, f)[1], ep), 0, 0.001);
+        for (int s : {hsTopocentric, hsPlacidus, hsRegiomontanus, hsCampanus, hsKoch, hsEqualMC})
             EXPECT_NEAR(AngleDiff(HouseCuspsFor(s, f)[10], mc), 0, 1e-9) << s;
         const double morinus = ArcTan2D(CosD(23.4393) * SinD(ramc), CosD(ramc));
-        EXPECT_NEAR(AngleDiff(HouseCuspsFor(10, f)[10], morinus), 0, 1e-9);
+        EXPECT_NEAR(AngleDiff(HouseCuspsFor(hsMorinus, f)[10], morinus), 0, 1e-9);
     }
 }
 
 TEST(HouseSystems, RawCuspsBeforeReduction) {
     const THouseFrame f = Frame(100, 40, 23.44, 355);
-    const THouseCusps whole = HouseCuspsFor(11, f);
+    const THouseCusps whole = HouseCuspsFor(hsWholeSign, f);
     for (int k = 1; k <= 12; ++k) EXPECT_DOUBLE_EQ(whole[k], 180 + 30.0 * (k - 1));
-    EXPECT_DOUBLE_EQ(HouseCuspsFor(7, f)[2], 385);
-    for (int s : {6, 8, 9}) {
+    EXPECT_DOUBLE_EQ(HouseCuspsFor(hsSolar, f)[2], 385);
+    for (int s : {hsEqualMC, hsThirtyEP, hsTwelveEP}) {
         const THouseCusps c = HouseCuspsFor(s, f);
         for (int k = 1; k <= 12; ++k) {
             EXPECT_GE(c[k], 0) << s;
@@ -132,7 +133,7 @@ TEST(HouseSystems, TopocentricCuspsTakeTheRightIntersectionNearThePolarCircle) {
     // choice of intersection puts cusp 2 or 6 half a circle away.
     for (double lat : {65.9, -65.9, 65.5, 60.0, -40.0}) {
         for (double ramc = 0; ramc < 360; ramc += 2) {
-            const THouseCusps c = HouseCuspsFor(0, Frame(ramc, lat, 23.44));
+            const THouseCusps c = HouseCuspsFor(hsTopocentric, Frame(ramc, lat, 23.44));
             for (int k = 1; k <= 6; ++k) {
                 EXPECT_NEAR(AngleDiff(c[k], PoleCircleAscendant(k, ramc, lat, 23.44)), 0, 1e-6)
                     << "lat " << lat << " ramc " << ramc << " cusp " << k;
@@ -152,9 +153,11 @@ TEST(HouseSystems, QuadrantSystemsGiveWayWhereTheyHaveNoCusps) {
     // A latitude below the polar limit with an obliquity far from today's.
     EXPECT_FALSE(QuadrantSystemsFail(65.9, 23.44));
     EXPECT_TRUE(QuadrantSystemsFail(65.9, 24.2));
-    for (int s = 0; s <= 4; ++s) EXPECT_EQ(EffectiveHouseSystem(s, 65.54, 65.9, 24.2), 9) << s;
-    for (int s = 5; s <= 11; ++s) EXPECT_EQ(EffectiveHouseSystem(s, 65.54, 65.9, 24.2), s) << s;
-    EXPECT_EQ(EffectiveHouseSystem(1, 65.54, 65.9, 23.44), 1);
+    for (int s = hsTopocentric; s <= hsKoch; ++s)
+        EXPECT_EQ(EffectiveHouseSystem(s, 65.54, 65.9, 24.2), hsTwelveEP) << s;
+    for (int s = hsEqualAsc; s <= hsWholeSign; ++s)
+        EXPECT_EQ(EffectiveHouseSystem(s, 65.54, 65.9, 24.2), s) << s;
+    EXPECT_EQ(EffectiveHouseSystem(hsPlacidus, 65.54, 65.9, 23.44), hsPlacidus);
 }
 
 // A chart whose header gives the moment of T, as ComputeChart prepares it.
@@ -178,32 +181,32 @@ THouseCusps Houses(const TChartData& c) {
 }
 
 TEST_F(HouseSettings, PolarRuleStartsBeyondSixtySixDegrees) {
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     PolarHouseMode = 1;
     const THouseCusps at66 = Houses(ChartAt(2000, 66.0, 10.0));
-    HouseSystem = 9;
+    HouseSystem = hsTwelveEP;
     const THouseCusps oneDayAt66 = Houses(ChartAt(2000, 66.0, 10.0));
     EXPECT_NE(at66[2], oneDayAt66[2]);
 
-    HouseSystem = 9;
+    HouseSystem = hsTwelveEP;
     const THouseCusps oneDay = Houses(ChartAt(2000, 66.0001, 10.0));
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     const THouseCusps fallback = Houses(ChartAt(2000, 66.0001, 10.0));
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(fallback[k], oneDay[k]) << k;
-    EXPECT_EQ(HouseSystem, 1);
+    EXPECT_EQ(HouseSystem, hsPlacidus);
 
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     const THouseCusps south = Houses(ChartAt(2000, -66.0001, 10.0));
-    HouseSystem = 9;
+    HouseSystem = hsTwelveEP;
     EXPECT_EQ(south[5], Houses(ChartAt(2000, -66.0001, 10.0))[5]);
 }
 
 TEST_F(HouseSettings, NonQuadrantSystemsAreKeptAtPolarLatitudes) {
-    HouseSystem = 5;
+    HouseSystem = hsEqualAsc;
     const TChartData c = ChartAt(2000, 67.30, 10.0);
     const THouseCusps equal = Houses(c);
     EXPECT_NEAR(NormMod(360, equal[2] - equal[1]), 30, 1e-9);
-    HouseSystem = 9;
+    HouseSystem = hsTwelveEP;
     EXPECT_NE(Houses(c)[2], equal[2]);
 }
 
@@ -211,9 +214,9 @@ TEST_F(HouseSettings, AChartFarInThePastFallsBackBelowThePolarCircle) {
     // 4100 BC: the obliquity is above 24.1 degrees, so tan(65.9) tan(eps) > 1.
     const TChartData c = ChartAt(-4100, 65.54, 10.0);
     ASSERT_GT(Obliquity(c.T), 24.1);
-    HouseSystem = 9;
+    HouseSystem = hsTwelveEP;
     const THouseCusps oneDay = Houses(c);
-    for (int s = 0; s <= 4; ++s) {
+    for (int s = hsTopocentric; s <= hsKoch; ++s) {
         HouseSystem = static_cast<THouseSystem>(s);
         const THouseCusps q = Houses(c);
         for (int k = 1; k <= 12; ++k) EXPECT_EQ(q[k], oneDay[k]) << s << " " << k;
@@ -222,7 +225,7 @@ TEST_F(HouseSettings, AChartFarInThePastFallsBackBelowThePolarCircle) {
 
 TEST_F(HouseSettings, EastPointSystemsFollowTheMomentNotTheHeader) {
     const TChartData c = ChartAt(2000, 40.0, 10.0);
-    for (THouseSystem s : {THouseSystem{8}, THouseSystem{9}}) {
+    for (THouseSystem s : {hsThirtyEP, hsTwelveEP}) {
         HouseSystem = s;
         THouseCusps now, later;
         CalcHouses(c, now, c.T, 10.0, 40.0);
@@ -235,7 +238,7 @@ TEST_F(HouseSettings, EastPointSystemsFollowTheMomentNotTheHeader) {
 
 TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
     PolarHouseMode = 0;
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     int shown = 0;
     ShowPolarDialog = [&](TDD_AfterPolar& d) {
         ++shown;
@@ -249,7 +252,7 @@ TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
     const TChartData c = ChartAt(2000, 66.3, 10.0);
     const THouseCusps cancelled = Houses(c);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(HouseSystem, 1);
+    EXPECT_EQ(HouseSystem, hsPlacidus);
     ExpectHouseOrder(cancelled);  // Placidus still has cusps at 66.3 degrees
 
     ShowPolarDialog = [](TDD_AfterPolar& d) {
@@ -257,7 +260,7 @@ TEST_F(HouseSettings, PolarDialogChoiceLastsAndCancelChangesNothing) {
         return mrOk;
     };
     const THouseCusps chosen = Houses(c);
-    EXPECT_EQ(HouseSystem, 6);
+    EXPECT_EQ(HouseSystem, hsEqualMC);
     const THouseCusps again = Houses(c);
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(chosen[k], again[k]);
 }

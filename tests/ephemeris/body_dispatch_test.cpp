@@ -9,6 +9,7 @@
 #include "ephemeris/planet_series.h"
 #include "foundations/calendar.h"
 #include "foundations/settings.h"
+#include "foundations/spherical_astronomy.h"
 #include "process_state.h"
 #include "rtl/errors.h"
 #include "shown_digits.h"
@@ -210,6 +211,25 @@ TEST(EquToEcl, InvertsTheRotationAtTheTrueObliquity) {
     EXPECT_NEAR(lambda, 90.0, 1e-12);
     EXPECT_GT(beta, -23.5);
     EXPECT_LT(beta, -23.4);
+
+    // Ecliptic places turned to the equator by the true obliquity of t come
+    // back as they were; an obliquity off by its nutation term (5.3" at this
+    // t) would bring them back arcseconds off.
+    constexpr long double Rad = 3.141592653589793238462643383279502884L / 180;
+    const long double eps = Obliquity(t) * Rad;
+    for (double lon = 5; lon < 360; lon += 35) {
+        for (double lat : {-75.0, -40.0, -5.0, 0.0, 12.0, 50.0, 80.0}) {
+            const long double l = lon * Rad, b = lat * Rad;
+            const long double ra =
+                atan2l(sinl(l) * cosl(b) * cosl(eps) - sinl(b) * sinl(eps), cosl(l) * cosl(b));
+            const long double decl = asinl(sinl(b) * cosl(eps) + cosl(b) * sinl(eps) * sinl(l));
+            const double alpha = static_cast<double>(ra / Rad),
+                         delta = static_cast<double>(decl / Rad);
+            EquToEcl(alpha < 0 ? alpha + 360 : alpha, delta, t, lambda, beta);
+            EXPECT_NEAR(std::remainder(lambda - lon, 360.0), 0, 1e-9) << lon << " " << lat;
+            EXPECT_NEAR(beta, lat, 1e-9) << lon << " " << lat;
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace natal {
 namespace {
 
 TEST(SettingsTest, BuiltInComputationSettings) {
-    EXPECT_EQ(HouseSystem, 1);
+    EXPECT_EQ(HouseSystem, hsPlacidus);
     EXPECT_EQ(HouseSystemNames[HouseSystem], "PLACIDUS");
     EXPECT_EQ(PolarHouseMode, 1);
     EXPECT_FALSE(Topocentric);
@@ -63,6 +63,33 @@ TEST(SettingsTest, HouseSystemNamesInListOrder) {
     };
     for (int s = 0; s < HouseSystemCount; ++s)
         EXPECT_EQ(HouseSystemNames[static_cast<std::size_t>(s)], names[s]);
+}
+
+TEST(SettingsTest, EachNamedHouseSystemIsItsListEntry) {
+    const struct {
+        THouseSystem system;
+        const char* name;
+        bool quadrant;
+    } rows[] = {
+        {hsTopocentric, "TOPOCENTR", true},
+        {hsPlacidus, "PLACIDUS", true},
+        {hsRegiomontanus, "REGIMONT", true},
+        {hsCampanus, "CAMPANUS", true},
+        {hsKoch, "KOCH", true},
+        {hsEqualAsc, "EQUAL HOUSES ASC", false},
+        {hsEqualMC, "EQUAL HOUSES MC", false},
+        {hsSolar, "SOLAR", false},
+        {hsThirtyEP, "30-EP", false},
+        {hsTwelveEP, "1 DAY - 12 EP", false},
+        {hsMorinus, "MORINUS", false},
+        {hsWholeSign, "WHOLE HOUSE", false},
+    };
+    static_assert(std::size(rows) == HouseSystemCount);
+    for (const auto& row : rows) {
+        EXPECT_EQ(HouseSystemNames[row.system], row.name);
+        EXPECT_EQ(IsQuadrantSystem(row.system), row.quadrant) << row.name;
+    }
+    EXPECT_FALSE(IsQuadrantSystem(-1));
 }
 
 }  // namespace

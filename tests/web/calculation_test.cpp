@@ -215,16 +215,16 @@ TEST_F(CalculationTest, BeyondSixtySevenDegreesTheHousesAreEqualFromTheAscendant
     for (bool south : {false, true}) {
         SCOPED_TRACE(south ? "south" : "north");
         EnterBirth(2006, 10, 1, "9:00", false, "67.30", south, "20.00", false, "1", false);
-        page->IWComboBox10.ItemIndex = 1;
+        page->IWComboBox10.ItemIndex = hsPlacidus;
         page->IWButton1Click();
-        EXPECT_EQ(HouseSystem, 5);
+        EXPECT_EQ(HouseSystem, hsEqualAsc);
         ASSERT_TRUE(page->CalcSettings);
-        EXPECT_EQ(page->CalcSettings->HouseSystem, 5);
+        EXPECT_EQ(page->CalcSettings->HouseSystem, hsEqualAsc);
         EXPECT_EQ(HeaderLine(3), " EQUAL HOUSES ASC") << "the header names the system used";
     }
     EnterBirth(2006, 10, 1, "9:00", false, "67.00", false, "20.00", false, "1", false);
     page->IWButton1Click();
-    EXPECT_EQ(HouseSystem, 1) << "67.00 itself keeps the chosen system";
+    EXPECT_EQ(HouseSystem, hsPlacidus) << "67.00 itself keeps the chosen system";
 }
 
 TEST_F(CalculationTest, HeaderLines) {
@@ -301,15 +301,15 @@ TEST_F(CalculationTest, StepBeforeAnyCalculationDoesNothing) {
 }
 
 TEST_F(CalculationTest, StepKeepsTheSettingsOfTheLastCalculation) {
-    page->IWComboBox10.ItemIndex = 1;
+    page->IWComboBox10.ItemIndex = hsPlacidus;
     page->IWComboBox18.ItemIndex = 3;
     page->IWButton1Click();
-    page->IWComboBox10.ItemIndex = 7;
+    page->IWComboBox10.ItemIndex = hsSolar;
     page->IWComboBox18.ItemIndex = 5;
-    HouseSystem = 2;  // as another page's calculation may have left it
+    HouseSystem = hsRegiomontanus;  // as another page's calculation may have left it
     AyanamsaIndex = 9;
     page->IWButton2Click();
-    EXPECT_EQ(HouseSystem, 1);
+    EXPECT_EQ(HouseSystem, hsPlacidus);
     EXPECT_EQ(AyanamsaIndex, 3);
     EXPECT_EQ(HeaderLine(3), " PLACIDUS") << "the header names the system the step used";
 }

@@ -207,7 +207,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& Args, std::s
         {"--lon", numberIn(-180, 180, o.Longitude)},
         {"--set", [&](const std::string& v) { return haveSet = intIn(0, 4, o.Set)(v); }},
         {"--flags", [&](const std::string& v) { return ParseFlags(v, o); }},
-        {"--house", intIn(0, 11, o.House)},
+        {"--house", intIn(0, HouseSystemCount - 1, o.House)},
         {"--topo", intIn(0, 1, topo)},
         {"--ayanamsa", intIn(0, 17, o.Ayanamsa)},
         {"--coord", intIn(0, 10, o.Coord)},
@@ -258,7 +258,7 @@ void ComputeAsPage(const Options& Opt, TChartData& Chart, TAsp_List& Aspects) {
     Chart.Header.Latitude = Opt.Latitude;
     HouseSystem = static_cast<THouseSystem>(Opt.House);
     Topocentric = Opt.Topo;
-    if (std::fabs(Chart.Header.Latitude) > 67.0) HouseSystem = 5;  // "EQUAL HOUSES ASC"
+    if (std::fabs(Chart.Header.Latitude) > 67.0) HouseSystem = hsEqualAsc;
     Chart.Header.Longitude = Opt.Longitude;
     Chart.Header.Zone = Opt.Zone;
     Chart.Header.Spare2 = 0.0;

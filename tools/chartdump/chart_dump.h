@@ -8,6 +8,7 @@
 
 #include "chart/aspect_list.h"
 #include "foundations/chart_records.h"
+#include "foundations/settings.h"
 
 namespace natal::chartdump {
 
@@ -17,7 +18,7 @@ struct Options {
     double Zone = 0.0, Latitude = 0.0, Longitude = 0.0;  // packed, east and north positive
     int Set = 1;
     std::optional<std::vector<int>> Flags;  // in place of Set
-    int House = 1;
+    int House = hsPlacidus;
     bool Topo = false;
     int Ayanamsa = 0;
     int Coord = 0;
