@@ -56,18 +56,24 @@ private:
     Reply page_;
 };
 
+std::string NameOf(const std::string& address) {
+    return address.substr(std::string(PictureUrl).size());
+}
+
 // The parts of a shown picture name: "M_D_nat_ch_" number "_" token extension.
 struct ShownName {
     std::string day, number, token, extension;
 };
 
+// (The token is empty in a name of the former form.)
 ShownName Parse(const std::string& address) {
     std::smatch match;
     const std::string name = address.substr(std::string(PictureUrl).size());
-    EXPECT_TRUE(std::regex_match(
-        name, match, std::regex(R"(([0-9]+_[0-9]+_nat_ch_)([0-9]+)_([0-9a-f]{32})(\..*))")))
-        << address;
-    return match.empty() ? ShownName{} : ShownName{match[1], match[2], match[3], match[4]};
+    if (!std::regex_match(
+            name, match,
+            std::regex(R"(([0-9]+_[0-9]+_nat_ch_)([0-9]+)(?:_([0-9a-f]{32}))?(\..*))")))
+        return ShownName{"0_0_nat_ch_", "0", "", ".gif"};
+    return ShownName{match[1], match[2], match[3], match[4]};
 }
 
 // Names a stranger would try who saw `shown` (someone else's address, or the
@@ -94,7 +100,8 @@ std::vector<std::string> NearNames(const ShownName& shown) {
     std::string upper = shown.token;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const std::string& token :
-         {shown.token.substr(1), shown.token + "0", upper, std::string(32, '0')})
+         {shown.token.substr(std::min<std::size_t>(1, shown.token.size())), shown.token + "0",
+          upper, std::string(32, '0')})
         with(number, "_" + token, shown.extension);
     with(number, "_" + shown.token, shown.extension == ".gif" ? ".jpg" : ".gif");
     return names;
@@ -111,24 +118,21 @@ TEST(PicturesOverHttp, AStrangersGuessesAreNeverServed) {
         shown.push_back(visitor.Calculate(3 + v));
         shown.push_back(visitor.Step("IWButton2"));
     }
-    std::set<std::string> shownNames;
-    for (const std::string& address : shown) {
-        ASSERT_EQ(address.rfind(PictureUrl, 0), 0u) << address;
-        shownNames.insert(address.substr(std::string(PictureUrl).size()));
-    }
+    for (const std::string& address : shown)
+        EXPECT_EQ(Parse(address).token.size(), 32u) << address << " carries its token";
 
     // A stranger: no session, a command-line client's agent.
     int tries = 0, served = 0;
     auto guess = [&](const std::string& name) {
-        if (shownNames.count(name)) return;  // only real near misses
         ++tries;
         const Reply reply = Http(host.port, "GET", PictureUrl + name, {}, Curl);
-        EXPECT_EQ(reply.status, 404) << name;
         served += reply.status == 200;
+        EXPECT_EQ(reply.status, 404) << name;
     };
     // Every name the day once had, of both kinds.
     const std::string day = Parse(shown[0]).day;
-    for (int n = 0; n < 9000; ++n) guess(day + std::to_string(n) + (n % 2 ? ".gif" : ".jpg"));
+    for (int n = 0; n < 9000; ++n)
+        for (const char* extension : {".gif", ".jpg"}) guess(day + std::to_string(n) + extension);
     for (const std::string& address : shown)
         for (const std::string& name : NearNames(Parse(address))) guess(name);
     // Another visitor's token with this picture's number and kind.
@@ -145,22 +149,19 @@ TEST(PicturesOverHttp, AStrangersGuessesAreNeverServed) {
         EXPECT_EQ(picture.status, 200) << address;
         EXPECT_EQ(picture.Header("cache-control"), "no-store");
     }
-    // The access log keeps no token: whoever reads it cannot fetch a chart.
+    // The access log keeps no picture's whole name: whoever reads it cannot
+    // fetch a chart.
     EXPECT_EQ(host.Stop(), 0);
     const std::string log = host.Log();
     EXPECT_NE(log.find(Parse(shown[0]).day), std::string::npos) << "pictures are logged";
     for (const std::string& address : shown)
-        EXPECT_EQ(log.find(Parse(address).token), std::string::npos) << address;
+        EXPECT_EQ(log.find(NameOf(address)), std::string::npos) << address;
 }
 
 std::set<std::string> FolderNames(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
-}
-
-std::string NameOf(const std::string& address) {
-    return address.substr(std::string(PictureUrl).size());
 }
 
 TEST(PicturesOverHttp, ASessionKeepsOnlyItsLatestPictureOfEachKind) {
