@@ -157,6 +157,26 @@ TEST_F(PictureSavingTest, ANameTakenAfterItWasChosenIsNeverOverwritten) {
     }
 }
 
+// Someone who writes a file under every name the page chooses: after a few
+// names the picture is given up with an alert, and the page never points at a
+// file it did not write.
+TEST_F(PictureSavingTest, ANameTakenEveryTimeIsGivenUp) {
+    page->IWButton1Click();
+    const std::string before = page->IWImageFile1.URL;
+    for (bool step : {false, true}) {
+        SCOPED_TRACE(step ? "step" : "calculation");
+        int tries = 0;
+        ScopedPublishHook hook([&](const std::string& path) {
+            ++tries;
+            testing::WriteText(path, "someone else's picture");
+        });
+        EXPECT_THROW(step ? page->IWButton2Click() : page->IWButton1Click(), EInOutError);
+        EXPECT_EQ(tries, 4);
+        EXPECT_EQ(page->IWImageFile1.URL, before);
+    }
+    EXPECT_EQ(Shown().rfind("GIF8", 0), 0u) << "the page's own picture stays";
+}
+
 TEST_F(PictureSavingTest, AJpegThatCannotBeWrittenFailsWithTheLockFree) {
     page->IWButton1Click();
     const std::string before = page->IWImageFile1.URL;
