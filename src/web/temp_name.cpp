@@ -49,8 +49,7 @@ TPictureName::TPictureName(std::string Folder, TPictureKind Kind)
 
 void TPictureName::ChooseNext() {
     if (chosen_ == NameTries)
-        throw EInOutError(
-            "No picture name of its own could be had; the chart picture was not saved.");
+        throw EInOutError("The chart picture could not be saved under a name of its own.");
     ++chosen_;
     name_ = MakeTempName(PicturePrefix, kind_ == TPictureKind::Gif ? ".gif" : ".jpg");
 }
