@@ -23,7 +23,9 @@ int RemoveOldPictures(const std::string& folder, std::chrono::system_clock::dura
     auto limit = std::chrono::system_clock::to_time_t(now - max_age);
     int removed = 0;
     while (dirent* entry = readdir(listing)) {
-        if (!IsPictureName(entry->d_name) && !IsPartialPictureName(entry->d_name)) continue;
+        if (!IsPictureName(entry->d_name) && !IsFormerPictureName(entry->d_name) &&
+            !IsPartialPictureName(entry->d_name))
+            continue;
         struct stat info;
         if (fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(info.st_mode) || info.st_mtime > limit) continue;

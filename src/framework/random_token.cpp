@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/picture_name.h"
+
 namespace natal::framework {
 
 std::string RandomHex(std::size_t bytes) {
@@ -45,6 +47,8 @@ std::string NewSessionId(std::string_view instance_tag) {
         throw std::invalid_argument("An instance tag is two lower-case hex digits");
     return std::string(instance_tag) + RandomHex(16);
 }
+
+std::string NewPictureToken() { return RandomHex(PictureTokenBytes); }
 
 bool IsInstanceTag(std::string_view text) { return text.size() == 2 && IsLowerHex(text); }
 

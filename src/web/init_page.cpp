@@ -46,6 +46,7 @@ void TformMain::InitPage() {
 }
 
 void TformMain::IWAppFormDestroy() {
+    RemovePictures();
     Atlas.reset();
     AspList.reset();
     for (auto& chart : Charts) chart.reset();

@@ -128,6 +128,10 @@ public:
     TCharts Charts;
     std::optional<TCalcSettings> CalcSettings;
     std::optional<TTownPick> TownPick;  // the last town pick, while its lists stand
+    // The names of the page's latest GIF and JPEG pictures (empty before the
+    // first): each is removed when the next of its kind is published, and both
+    // when the page is destroyed.
+    std::string LastGifName, LastJpegName;
 
     // Events.
     void IWAppFormCreate();
@@ -168,9 +172,11 @@ private:
     void FindPageAspects();
     // Under the page lock: the picture drawn and its name chosen.
     TPagePicture DrawAndNamePicture(int Size, TPictureKind Kind);
-    // After the page lock: the picture encoded and written, and the page's
-    // picture pointed at it.
+    // After the page lock: the picture encoded and written, the page's picture
+    // pointed at it and the page's previous picture of its kind removed.
     void ShowPicture(TPagePicture& Picture);
+    // Removes the page's pictures (the page is destroyed).
+    void RemovePictures();
 };
 
 inline constexpr TCoordType DeclinationType = 3;

@@ -1,9 +1,10 @@
 #pragma once
-// Names of the chart pictures: month "_" day "_" prefix number extension, from
-// today's date and the process-wide pseudo-random generator, and the saving of
-// a picture under a name that no other file in the picture folder has: the
-// name is chosen while the page lock is held, the picture encoded and written
-// after it.
+// Names of the chart pictures: month "_" day "_" prefix, the process's running
+// number of pictures, "_", 32 hex digits of the system's random source and the
+// extension. Only whoever was sent a picture's address can fetch it, and the
+// names never run out. Also the saving of a picture under its name (chosen
+// while the page lock is held, encoded and written after it) and the removal
+// of a page's pictures that it shows no more.
 
 #include <cstdint>
 #include <functional>
@@ -14,59 +15,53 @@
 
 namespace natal {
 
-inline constexpr std::int32_t PictureNumbers = 9000;
-
-// Today's month and day without leading zeros, then Prefix, Random(9000) and
-// Extension: "10_1_nat_ch_4711.gif".
+// Today's month and day without leading zeros, then Prefix, the next running
+// number, "_", a fresh token and Extension:
+// "10_1_nat_ch_4711_3f9c0d2e6a41b8577c0e9d1f2a3b4c5d.gif".
 std::string MakeTempName(const std::string& Prefix, const std::string& Extension);
 
-// The same name for a given number.
-std::string PictureFileName(int Month, int Day, const std::string& Prefix, std::int32_t Number,
-                            const std::string& Extension);
+// The same name for a given number and token.
+std::string PictureFileName(int Month, int Day, const std::string& Prefix, std::uint64_t Number,
+                            const std::string& Token, const std::string& Extension);
 
 enum class TPictureKind { Gif, Jpeg };
 
-// A picture name chosen for one calculation, held from its choice until the
-// calculation's file is published under it (or given up), so that no other
-// calculation of this process chooses it meanwhile.
+// A picture name chosen for one calculation, from its choice until the
+// calculation's file is published under it.
 class TPictureName {
 public:
     TPictureName(std::string Folder, TPictureKind Kind);
-    TPictureName(TPictureName&& Other) noexcept;
-    TPictureName& operator=(TPictureName&&) = delete;
-    ~TPictureName();
 
     const std::string& Name() const { return name_; }
     std::string Path() const { return folder_ + name_; }
     TPictureKind Kind() const { return kind_; }
 
-    // Draws the next candidate and holds it: a few random names, then the
-    // day's numbers in order, passing over every name that a file of Folder or
-    // another calculation has; when none is left the failure is raised.
+    // A new name; after a few names that files had taken first, the failure
+    // is raised.
     void ChooseNext();
-    // The bytes under the held name: false when a file took the name first.
+    // The bytes under the name: false when a file took the name first.
     bool Publish(const std::vector<std::uint8_t>& Bytes);
 
 private:
-    void Release();
-
     std::string folder_;
     TPictureKind kind_;
-    std::string name_;       // empty while none is held
-    int draws_ = 0;          // random names drawn so far
-    std::int32_t next_ = 0;  // the next number of the ordered scan
+    std::string name_;
+    int chosen_ = 0;  // names chosen so far
 };
 
-// Under PageCalcLock: the name the bitmap will be published under, drawn from
-// the process-wide generator as MakeTempName draws it.
+// Under PageCalcLock: the name the bitmap will be published under.
 TPictureName ChoosePictureName(const std::string& Folder, TPictureKind Kind);
 
 // After PageCalcLock: encodes the calculation's own bitmap and publishes it
-// under the chosen name; in the rare case that another process took that name
-// in between, the next one is chosen under PageCalcLock again. Returns the
-// name of the file. A GIF that cannot be written is not reported (the name is
+// under the chosen name; in the rare case that a file took that name in
+// between, the next one is chosen under PageCalcLock again. Returns the name
+// of the file. A GIF that cannot be written is not reported (the name is
 // returned all the same); a JPEG that cannot be written raises its failure.
 std::string PublishPicture(TPictureName& Name, const TBitmap& Bitmap);
+
+// Removes the picture Name from Folder (a page's picture that it shows no
+// more); a name that is not a picture name, or a file already gone, is left.
+void RemovePicture(const std::string& Folder, const std::string& Name);
 
 // Called with the path of each try, once the picture is encoded and before its
 // file is written; empty but in tests, which see the moment through it.

@@ -66,8 +66,8 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     session.Post("IWEdit3=3%3A30&IWComboBox8=1&__button=IWButton1");
     ASSERT_EQ(session.page.status, 200);
     const std::string gifAddress = AttributeOf(session.page.body, "IWImageFile1", "src");
-    EXPECT_TRUE(std::regex_match(gifAddress,
-                                 std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d{1,4}\.gif)")))
+    EXPECT_TRUE(std::regex_match(
+        gifAddress, std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d+_[0-9a-f]{32}\.gif)")))
         << gifAddress;
     EXPECT_EQ(TextOf(session.page.body, "IWRectangle1"), "Jul. 01, 2006 03:30 PM");
     EXPECT_NE(session.page.body.find("Speed (deg/day)"), std::string::npos);
@@ -100,8 +100,8 @@ TEST(PageOverHttp, PlaceFromTheAtlasCalculateStepAndBack) {
     session.Post("IWComboBox9=2&__button=IWButton2");
     EXPECT_EQ(TextOf(session.page.body, "IWRectangle1"), "Jul. 02, 2006 03:30 PM");
     const std::string jpegAddress = AttributeOf(session.page.body, "IWImageFile1", "src");
-    EXPECT_TRUE(std::regex_match(jpegAddress,
-                                 std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d{1,4}\.jpg)")));
+    EXPECT_TRUE(std::regex_match(
+        jpegAddress, std::regex(R"(/exe/Temp/\d{1,2}_\d{1,2}_nat_ch_\d+_[0-9a-f]{32}\.jpg)")));
     Reply jpeg = Http(host.port, "GET", jpegAddress);
     ASSERT_EQ(jpeg.status, 200);
     EXPECT_EQ(jpeg.Header("content-type"), "image/jpeg");

@@ -24,13 +24,19 @@ TEST(OldPictures, OnlyOldPictureFilesAreRemoved) {
     fs::create_directories(folder / "sub");
     auto now = std::chrono::system_clock::from_time_t(2000000000);
     std::time_t old = 2000000000 - 25 * 3600, fresh = 2000000000 - 23 * 3600;
+    const std::string token = "_0123456789abcdef0123456789abcdef";
+    // Pictures of both name forms: the former one had no token.
     Touch(folder / "10_1_nat_ch_4711.gif", old);
     Touch(folder / "10_1_nat_ch_4712.jpg", old);
     Touch(folder / "10_1_nat_ch_4713.gif", fresh);
+    Touch(folder / ("10_1_nat_ch_9001" + token + ".gif"), old);
+    Touch(folder / ("10_1_nat_ch_9002" + token + ".jpg"), fresh);
     Touch(folder / "notes.txt", old);
     Touch(folder / "outside_target", old);
     fs::create_symlink(folder / "outside_target", folder / "10_1_nat_ch_1.gif");
-    EXPECT_EQ(RemoveOldPictures(folder.string(), std::chrono::hours(24), now), 2);
+    EXPECT_EQ(RemoveOldPictures(folder.string(), std::chrono::hours(24), now), 3);
+    EXPECT_FALSE(fs::exists(folder / ("10_1_nat_ch_9001" + token + ".gif")));
+    EXPECT_TRUE(fs::exists(folder / ("10_1_nat_ch_9002" + token + ".jpg")));
     EXPECT_FALSE(fs::exists(folder / "10_1_nat_ch_4711.gif"));
     EXPECT_FALSE(fs::exists(folder / "10_1_nat_ch_4712.jpg"));
     EXPECT_TRUE(fs::exists(folder / "10_1_nat_ch_4713.gif"));

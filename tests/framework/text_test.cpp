@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/app_form.h"
 #include "framework/browser.h"
 #include "framework/controls.h"
@@ -81,13 +84,32 @@ TEST(Browsers, InternetExplorerAndTheGeckoFamilyAreAccepted) {
     EXPECT_FALSE(IsSupportedBrowser("Mozilla/4.0 (compatible; MSIE 6.0)", {TBrowser::brNetscape6}));
 }
 
+// A picture name is served only with its whole token: names of the former form
+// (no token) and every near miss of a real name are not picture names.
 TEST(PictureNames, FollowThePattern) {
-    for (const char* name : {"10_1_nat_ch_4711.gif", "1_31_nat_ch_0.jpg", "12_12_nat_ch_8999.gif"})
+    const std::string token = "0123456789abcdef0123456789abcdef";
+    for (const std::string& name :
+         {"10_1_nat_ch_4711_" + token + ".gif", "1_31_nat_ch_0_" + token + ".jpg",
+          "12_12_nat_ch_18446744073709551615_" + token + ".gif"})
         EXPECT_TRUE(IsPictureName(name)) << name;
-    for (const char* name : {"", "100_1_nat_ch_1.gif", "1_1_nat_ch_12345.gif", "1_1_nat_ch_.gif",
-                             "1_1_nat_ch_1.png", "1_1_nat_ch_1.gif/", "../1_1_nat_ch_1.gif",
-                             "1_1_nat_ch_1.gif.bak", "a_1_nat_ch_1.gif", "1_1_nat_ch_1.GIF"})
+    for (const std::string& name : std::vector<std::string>{
+             "", "10_1_nat_ch_4711.gif", "1_31_nat_ch_0.jpg", "10_1_nat_ch_4711_.gif",
+             "10_1_nat_ch_4711_" + token.substr(1) + ".gif", "10_1_nat_ch_4711_" + token + "0.gif",
+             "10_1_nat_ch_4711_0123456789ABCDEF0123456789abcdef.gif",
+             "10_1_nat_ch_4711_0123456789abcdeg0123456789abcdef.gif",
+             "10_1_nat_ch_4711" + token + ".gif", "10_1_nat_ch__" + token + ".gif",
+             "10_1_nat_ch_184467440737095516150_" + token + ".gif",
+             "100_1_nat_ch_1_" + token + ".gif", "1_1_nat_ch_1_" + token + ".png",
+             "1_1_nat_ch_1_" + token + ".gif/", "../1_1_nat_ch_1_" + token + ".gif",
+             "1_1_nat_ch_1_" + token + ".gif.bak", "a_1_nat_ch_1_" + token + ".gif",
+             "1_1_nat_ch_1_" + token + ".GIF"})
         EXPECT_FALSE(IsPictureName(name)) << name;
+    for (const char* name : {"10_1_nat_ch_4711.gif", "1_31_nat_ch_0.jpg", "12_12_nat_ch_8999.gif"})
+        EXPECT_TRUE(IsFormerPictureName(name)) << name;
+    for (const std::string& name :
+         std::vector<std::string>{"1_1_nat_ch_12345.gif", "1_1_nat_ch_.gif", "1_1_nat_ch_1.png",
+                                  "1_1_nat_ch_1_" + token + ".gif"})
+        EXPECT_FALSE(IsFormerPictureName(name)) << name;
 }
 
 }  // namespace

@@ -183,30 +183,38 @@ TEST(Host, TwoParallelPostsOfOneSessionGiveOneRefusal) {
 
 TEST(Host, PicturesAreServedOnlyByTheirPattern) {
     Host host;
-    std::ofstream(host.pictures / "10_1_nat_ch_4711.gif") << "GIF89a picture";
-    std::ofstream(host.pictures / "1_2_nat_ch_5.jpg") << "\xFF\xD8 jpeg";
+    // A picture's name ends in its token; the former form without one is not served.
+    const std::string t = "_0123456789abcdef0123456789abcdef";
+    std::ofstream(host.pictures / ("10_1_nat_ch_4711" + t + ".gif")) << "GIF89a picture";
+    std::ofstream(host.pictures / ("1_2_nat_ch_5" + t + ".jpg")) << "\xFF\xD8 jpeg";
+    std::ofstream(host.pictures / "10_1_nat_ch_4711.gif") << "GIF89a without its token";
     std::ofstream(host.folder / "secret.txt") << "secret";
-    std::ofstream(host.folder / "10_1_nat_ch_7.gif") << "outside";
-    fs::create_symlink(host.folder / "10_1_nat_ch_7.gif", host.pictures / "10_1_nat_ch_1.gif");
-    fs::create_directories(host.pictures / "10_1_nat_ch_2.gif");
+    std::ofstream(host.folder / ("10_1_nat_ch_7" + t + ".gif")) << "outside";
+    fs::create_symlink(host.folder / ("10_1_nat_ch_7" + t + ".gif"),
+                       host.pictures / ("10_1_nat_ch_1" + t + ".gif"));
+    fs::create_directories(host.pictures / ("10_1_nat_ch_2" + t + ".gif"));
     ASSERT_TRUE(host.Start());
-    Reply gif = Http(host.port, "GET", "/exe/Temp/10_1_nat_ch_4711.gif");
+    Reply gif = Http(host.port, "GET", "/exe/Temp/10_1_nat_ch_4711" + t + ".gif");
     EXPECT_EQ(gif.status, 200);
     EXPECT_EQ(gif.body, "GIF89a picture");
     EXPECT_EQ(gif.Header("content-type"), "image/gif");
     EXPECT_EQ(gif.Header("x-content-type-options"), "nosniff");
     EXPECT_EQ(gif.Header("cache-control"), "no-store");
-    EXPECT_EQ(Http(host.port, "GET", "/exe/Temp/1_2_nat_ch_5.jpg").Header("content-type"),
+    EXPECT_EQ(Http(host.port, "GET", "/exe/Temp/1_2_nat_ch_5" + t + ".jpg").Header("content-type"),
               "image/jpeg");
-    for (const char* target :
-         {"/exe/Temp/../secret.txt", "/exe/Temp/%2e%2e/secret.txt", "/exe/Temp/..%2fsecret.txt",
-          "/exe/Temp/..%2F10_1_nat_ch_7.gif", "/exe/Temp/10_1_nat_ch_4711.gif/", "/exe/Temp/",
-          "/exe/Temp", "/exe/Temp/10_1_nat_ch_1.gif", "/exe/Temp/10_1_nat_ch_2.gif",
-          "/exe/Temp/10_1_nat_ch_4711%2egif", "/exe/Temp//10_1_nat_ch_4711.gif",
-          "/exe/Temp/x/../10_1_nat_ch_4711.gif", "/exe/Temp/secret.txt",
-          "/exe/Temp/10_1_nat_ch_9.gif", "/exe/Temp/%31%30_1_nat_ch_4711.gif"})
+    for (const std::string& target : std::vector<std::string>{
+             "/exe/Temp/../secret.txt", "/exe/Temp/%2e%2e/secret.txt", "/exe/Temp/..%2fsecret.txt",
+             "/exe/Temp/..%2F10_1_nat_ch_7" + t + ".gif",
+             "/exe/Temp/10_1_nat_ch_4711" + t + ".gif/", "/exe/Temp/", "/exe/Temp",
+             "/exe/Temp/10_1_nat_ch_1" + t + ".gif", "/exe/Temp/10_1_nat_ch_2" + t + ".gif",
+             "/exe/Temp/10_1_nat_ch_4711" + t + "%2egif",
+             "/exe/Temp//10_1_nat_ch_4711" + t + ".gif",
+             "/exe/Temp/x/../10_1_nat_ch_4711" + t + ".gif", "/exe/Temp/secret.txt",
+             "/exe/Temp/10_1_nat_ch_9" + t + ".gif", "/exe/Temp/%31%30_1_nat_ch_4711" + t + ".gif",
+             "/exe/Temp/10_1_nat_ch_4711.gif"})
         EXPECT_EQ(Http(host.port, "GET", target).status, 404) << target;
-    EXPECT_EQ(Http(host.port, "POST", "/exe/Temp/10_1_nat_ch_4711.gif", "x=1").status, 405);
+    EXPECT_EQ(Http(host.port, "POST", "/exe/Temp/10_1_nat_ch_4711" + t + ".gif", "x=1").status,
+              405);
 }
 
 TEST(Host, OversizeBodiesAndHeadersAreRefused) {

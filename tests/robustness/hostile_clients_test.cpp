@@ -116,10 +116,11 @@ TEST(HostileClients, BehindATrustedProxyTheLastForwardedAddressCounts) {
 TEST(HostileClients, AFifoWithAPictureNameFreezesNothing) {
     HostLauncher host("fifo");
     ASSERT_TRUE(host.Start()) << host.Log();
-    const fs::path fifo = host.pictures / "1_1_nat_ch_7.gif";
+    const fs::path fifo = host.pictures / "1_1_nat_ch_7_0123456789abcdef0123456789abcdef.gif";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
     auto fifo_answer = std::async(std::launch::async, [&] {
-        return GetFrom(host.port, "127.0.0.1", "/exe/Temp/1_1_nat_ch_7.gif");
+        return GetFrom(host.port, "127.0.0.1",
+                       "/exe/Temp/1_1_nat_ch_7_0123456789abcdef0123456789abcdef.gif");
     });
     auto asked = std::chrono::steady_clock::now();
     std::string other = GetFrom(host.port, "127.0.0.2", kScript, {}, 1000ms);

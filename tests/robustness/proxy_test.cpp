@@ -181,11 +181,14 @@ TEST(Proxy, NginxRefusesASymlinkedPictureAndLogsNoSessionAddress) {
     ASSERT_TRUE(rig.Start(why)) << why;
     // A symlink with a picture name to a file outside the picture folder.
     std::ofstream(rig.one.folder / "secret.txt") << "not a picture";
-    fs::create_symlink(rig.one.folder / "secret.txt", rig.one.pictures / "1_1_nat_ch_8.gif");
-    std::ofstream(rig.one.pictures / "1_1_nat_ch_9.gif") << "GIF89a";
+    fs::create_symlink(rig.one.folder / "secret.txt",
+                       rig.one.pictures / "1_1_nat_ch_8_0123456789abcdef0123456789abcdef.gif");
+    std::ofstream(rig.one.pictures / "1_1_nat_ch_9_0123456789abcdef0123456789abcdef.gif")
+        << "GIF89a";
     PageWalk walk(rig.port);
-    EXPECT_EQ(walk.Get("/exe/Temp/1_1_nat_ch_9.gif").status, 200) << "a picture is served";
-    load::Reply linked = walk.Get("/exe/Temp/1_1_nat_ch_8.gif");
+    EXPECT_EQ(walk.Get("/exe/Temp/1_1_nat_ch_9_0123456789abcdef0123456789abcdef.gif").status, 200)
+        << "a picture is served";
+    load::Reply linked = walk.Get("/exe/Temp/1_1_nat_ch_8_0123456789abcdef0123456789abcdef.gif");
     std::printf("a symlinked picture through nginx: status %d\n", linked.status);
     EXPECT_NE(linked.status, 200) << linked.body;
     EXPECT_EQ(linked.body.find("not a picture"), std::string::npos);

@@ -60,7 +60,8 @@ TEST_F(ApplicationTest, CalculateThroughAPostShowsThePicture) {
     ASSERT_EQ(result.status, 200);
     HtmlDoc after(result.body);
     const std::string src = after.One("//img[@id='IWImageFile1']/@src");
-    EXPECT_TRUE(std::regex_match(src, std::regex(R"(/exe/Temp/10_1_nat_ch_\d{1,4}\.gif)"))) << src;
+    EXPECT_TRUE(std::regex_match(src, std::regex(R"(/exe/Temp/10_1_nat_ch_\d+_[0-9a-f]{32}\.gif)")))
+        << src;
     EXPECT_EQ(after.One("//img[@id='IWImageFile1']/@width"), "600");
     EXPECT_EQ(after.One("//*[@id='IWRectangle1']"), "Nov. 05, 2006 09:00 AM");
     EXPECT_GT(after.Count("//*[@id='IWGrid1']//td"), 30u);

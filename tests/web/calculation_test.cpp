@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "foundations/settings.h"
 #include "framework/picture_files.h"
 #include "platform/recording_canvas.h"
-#include "rtl/random.h"
 #include "web/page_calc_lock.h"
 #include "web/temp_name.h"
 #include "web/web_fixture.h"
@@ -268,7 +269,12 @@ TEST_F(CalculationTest, StepsForwardAndBackReturnToTheStart) {
     EXPECT_EQ(page->IWRectangle1.Text, start);
     EXPECT_NEAR(page->Charts[0]->T, startT, 1e-12);
     EXPECT_NE(page->IWImageFile1.URL, firstPicture);
-    EXPECT_EQ(folder.Pictures().size(), 7u) << "one GIF and six JPEG files";
+    std::vector<std::string> kept = folder.Pictures();
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> latest = {PictureName(firstPicture),
+                                       PictureName(page->IWImageFile1.URL)};
+    std::sort(latest.begin(), latest.end());
+    EXPECT_EQ(kept, latest) << "the page keeps only its latest GIF and its latest JPEG";
 }
 
 struct StepCase {
@@ -346,25 +352,52 @@ TEST_F(CalculationTest, GifThatCannotBeWrittenIsIgnored) {
     EXPECT_TRUE(page->IWGrid1.Visible);
 }
 
-TEST(PictureNames, MonthDayPrefixRandomNumberExtension) {
-    EXPECT_EQ(PictureFileName(10, 1, "nat_ch_", 4711, ".gif"), "10_1_nat_ch_4711.gif");
+TEST(PictureNames, MonthDayPrefixRunningNumberTokenExtension) {
+    const std::string token = "0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(PictureFileName(10, 1, "nat_ch_", 4711, token, ".gif"),
+              "10_1_nat_ch_4711_0123456789abcdef0123456789abcdef.gif");
     ScopedClock clock([] { return LocalDateTime{2006, 3, 9, 12, 0, 0, 0}; });
-    SetRandSeed(12345);
-    const std::uint32_t next = 12345u * 134775813u + 1u;
-    const auto number = static_cast<int>((static_cast<std::uint64_t>(next) * 9000u) >> 32);
-    EXPECT_EQ(MakeTempName("nat_ch_", ".jpg"), "3_9_nat_ch_" + std::to_string(number) + ".jpg");
+    const std::regex form(R"(3_9_nat_ch_([0-9]+)_[0-9a-f]{32}\.jpg)");
+    std::smatch first, second;
+    const std::string a = MakeTempName("nat_ch_", ".jpg"), b = MakeTempName("nat_ch_", ".jpg");
+    ASSERT_TRUE(std::regex_match(a, first, form)) << a;
+    ASSERT_TRUE(std::regex_match(b, second, form)) << b;
+    EXPECT_EQ(std::stoull(second[1]), std::stoull(first[1]) + 1) << "the number runs";
+    EXPECT_NE(a.substr(a.rfind('_')), b.substr(b.rfind('_'))) << "each name has a token of its own";
 }
 
-TEST_F(CalculationTest, APictureNameInUseIsNeverOverwritten) {
-    SetRandSeed(777);
-    const std::string taken = MakeTempName("nat_ch_", ".gif");
-    testing::WriteText(folder.PictureDir() + taken, "someone else's picture");
-    SetRandSeed(777);
-    page->IWButton1Click();
-    const std::string name = PictureName(page->IWImageFile1.URL);
-    EXPECT_NE(name, taken);
-    EXPECT_EQ(testing::ReadBytes(folder.PictureDir() + taken), "someone else's picture");
-    EXPECT_EQ(FileStart(folder.PictureDir() + name, 4), "GIF8");
+// A day once had 9000 names of each kind; now they run on, each with a token
+// of its own, and every one is a name the server serves.
+TEST(PictureNames, NeverRunOutInADay) {
+    ScopedClock clock([] { return LocalDateTime{2006, 3, 9, 12, 0, 0, 0}; });
+    constexpr int Names = 30000;
+    std::set<std::string> names, tokens;
+    for (int i = 0; i < Names; ++i) {
+        TPictureName name =
+            ChoosePictureName("/nowhere/", i % 2 ? TPictureKind::Gif : TPictureKind::Jpeg);
+        ASSERT_TRUE(framework::IsPictureName(name.Name())) << name.Name();
+        names.insert(name.Name());
+        tokens.insert(name.Name().substr(name.Name().rfind('_') + 1, 32));
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(Names));
+    EXPECT_EQ(tokens.size(), static_cast<std::size_t>(Names));
+}
+
+// Files of other pages and other servers in the folder are never written over
+// or removed by a page, whatever it publishes and however it ends.
+TEST_F(CalculationTest, AnotherPicturesFileIsNeverTouched) {
+    const std::string other = "1_2_nat_ch_5_0123456789abcdef0123456789abcdef.gif";
+    testing::WriteText(folder.PictureDir() + other, "someone else's picture");
+    for (int i = 0; i < 3; ++i) {
+        page->IWButton1Click();
+        page->IWButton2Click();
+    }
+    EXPECT_EQ(folder.Pictures().size(), 3u);
+    page->IWAppFormDestroy();
+    page.reset();
+    EXPECT_EQ(folder.Pictures(), std::vector<std::string>{other})
+        << "the page's own pictures go with it";
+    EXPECT_EQ(testing::ReadBytes(folder.PictureDir() + other), "someone else's picture");
 }
 
 }  // namespace

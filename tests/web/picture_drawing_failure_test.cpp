@@ -82,7 +82,7 @@ TEST_F(PictureDrawingFailureTest, TheVisitorIsToldAndNoPictureIsPublished) {
     const framework::Response again = client.Post("__button=IWButton1");
     EXPECT_EQ(AlertOf(again.body), "<none>");
     EXPECT_NE(PictureOf(again), shown);
-    EXPECT_EQ(folder.Pictures().size(), 2u);
+    EXPECT_EQ(folder.Pictures().size(), 1u) << "the new picture in place of the one shown before";
 }
 
 }  // namespace

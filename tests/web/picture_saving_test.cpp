@@ -157,6 +157,26 @@ TEST_F(PictureSavingTest, ANameTakenAfterItWasChosenIsNeverOverwritten) {
     }
 }
 
+// Someone who writes a file under every name the page chooses: after a few
+// names the picture is given up with an alert, and the page never points at a
+// file it did not write.
+TEST_F(PictureSavingTest, ANameTakenEveryTimeIsGivenUp) {
+    page->IWButton1Click();
+    const std::string before = page->IWImageFile1.URL;
+    for (bool step : {false, true}) {
+        SCOPED_TRACE(step ? "step" : "calculation");
+        int tries = 0;
+        ScopedPublishHook hook([&](const std::string& path) {
+            ++tries;
+            testing::WriteText(path, "someone else's picture");
+        });
+        EXPECT_THROW(step ? page->IWButton2Click() : page->IWButton1Click(), EInOutError);
+        EXPECT_EQ(tries, 4);
+        EXPECT_EQ(page->IWImageFile1.URL, before);
+    }
+    EXPECT_EQ(Shown().rfind("GIF8", 0), 0u) << "the page's own picture stays";
+}
+
 TEST_F(PictureSavingTest, AJpegThatCannotBeWrittenFailsWithTheLockFree) {
     page->IWButton1Click();
     const std::string before = page->IWImageFile1.URL;
@@ -168,36 +188,41 @@ TEST_F(PictureSavingTest, AJpegThatCannotBeWrittenFailsWithTheLockFree) {
 }
 
 // Several pages calculating and stepping at once: every picture is whole and
-// under a name of its own.
+// under a name of its own, and each page leaves none behind when it goes.
 TEST(PictureSavingConcurrency, EveryPageGetsAWholePictureOfItsOwn) {
     testing::WebFolder folder;
     testing::ScopedInstallation installation(folder);
     ScopedClock clock([] { return testing::FixedMoment(9, 0); });
     constexpr int Pages = 4, Rounds = 3;
-    std::vector<std::vector<std::string>> names(Pages);
+    // Each picture's name and its bytes as the page published it.
+    std::vector<std::vector<std::pair<std::string, std::string>>> shown(Pages);
     std::vector<std::thread> threads;
     for (int p = 0; p < Pages; ++p)
-        threads.emplace_back([p, &names] {
+        threads.emplace_back([p, &shown, &folder] {
             TformMain page;
             page.IWAppFormCreate();
             page.IWComboBox15.ItemIndex = 4;
             page.IWComboBox10.ItemIndex = p;
             page.IWComboBox5.ItemIndex = p % 3;
+            auto keep = [&] {
+                const std::string name = PictureName(page.IWImageFile1.URL);
+                shown[static_cast<std::size_t>(p)].emplace_back(
+                    name, testing::ReadBytes(folder.PictureDir() + name));
+            };
             for (int round = 0; round < Rounds; ++round) {
                 page.IWButton1Click();
-                names[static_cast<std::size_t>(p)].push_back(PictureName(page.IWImageFile1.URL));
+                keep();
                 page.IWButton2Click();
-                names[static_cast<std::size_t>(p)].push_back(PictureName(page.IWImageFile1.URL));
+                keep();
             }
             page.IWAppFormDestroy();
         });
     for (std::thread& thread : threads) thread.join();
 
     std::set<std::string> distinct;
-    for (const auto& pageNames : names)
-        for (const std::string& name : pageNames) {
+    for (const auto& pageShown : shown)
+        for (const auto& [name, bytes] : pageShown) {
             distinct.insert(name);
-            const std::string bytes = testing::ReadBytes(folder.PictureDir() + name);
             if (name.ends_with(".gif")) {
                 EXPECT_EQ(bytes.rfind("GIF8", 0), 0u) << name;
                 EXPECT_EQ(bytes.back(), ';') << name << ": the GIF ends in its trailer";
@@ -208,7 +233,7 @@ TEST(PictureSavingConcurrency, EveryPageGetsAWholePictureOfItsOwn) {
             }
         }
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(Pages * Rounds * 2));
-    EXPECT_EQ(folder.Pictures().size(), distinct.size());
+    EXPECT_TRUE(folder.Pictures().empty()) << "every page removed its pictures";
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   await page.selectOption('#IWComboBox9', { label: 'Step=1 d' });
   await posting(page, () => page.click('#IWButton2'));
   assert.equal(await page.textContent('#IWRectangle1'), 'Jul. 15, 2006 10:15 PM');
-  assert.match(await page.getAttribute('#IWImageFile1', 'src'), /_nat_ch_\d+\.jpg$/);
+  assert.match(await page.getAttribute('#IWImageFile1', 'src'), /_nat_ch_\d+_[0-9a-f]{32}\.jpg$/);
   assert.equal(await pictureWidth(page), 600);
   await page.screenshot({ path: path.join(artifacts, 'stepped.png'), fullPage: true });
 
@@ -167,7 +167,7 @@ test('the page in a browser: defaults, a place, Calculate!, a step, print layout
   rmSync(pictures, { recursive: true, force: true });
   await posting(page, () => page.click('#IWButton2'));
   assert.equal(await alertsShown(page, 1), 1, 'one alert');
-  assert.match(page.alerts[0], /nat_ch_\d+\.jpg/);
+  assert.match(page.alerts[0], /nat_ch_\d+_[0-9a-f]{32}\.jpg/);
   assert.doesNotMatch(page.alerts[0], new RegExp(folder.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
   mkdirSync(pictures);
   await posting(page, () => page.click('#IWButton2'));
