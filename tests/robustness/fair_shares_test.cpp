@@ -147,10 +147,11 @@ TEST(FairShares, FourAddressesPressingCalculateLeaveAnotherVisitorServed) {
         });
     while (posting.load() < kAddresses * kConnections) std::this_thread::yield();
     PageWalk other(host.port, Network(9));
-    ASSERT_TRUE(other.Open() && other.PickPlace());
+    const bool ready = other.Open() && other.PickPlace();
     std::map<int, int> reads, calculations;
-    for (int i = 0; i < 40; ++i) ++reads[StatusOf(GetFrom(host.port, Network(9), kScript))];
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; ready && i < 40; ++i)
+        ++reads[StatusOf(GetFrom(host.port, Network(9), kScript))];
+    for (int i = 0; ready && i < 20; ++i) {
         int status = other.Calculate().status;
         ++calculations[status];
         if (status != 200) other.page = other.Get(other.location);
@@ -161,6 +162,7 @@ TEST(FairShares, FourAddressesPressingCalculateLeaveAnotherVisitorServed) {
         "4 addresses x 8 connections pressing Calculate: the other visitor's 40 opens got %d x "
         "303, its 20 calculations %d x 200; the flood met its share %d times, 500 %d times\n",
         reads[303], calculations[200], share_met.load(), refused_500.load());
+    ASSERT_TRUE(ready) << "the other visitor could not open the page: " << other.page.status;
     EXPECT_EQ(reads[303], 40) << "500: " << reads[500] << ", 503: " << reads[503];
     EXPECT_EQ(calculations[200], 20)
         << "500: " << calculations[500] << ", 503: " << calculations[503];
