@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <microhttpd.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -451,10 +453,14 @@ void HttpServer::WatchArrivals() {
             bool late = (state->arriving && now - state->arriving_since > limit) ||
                         (state->answering && now - state->answering_since > limit);
             if (late && state->fd >= 0 && !state->closing) {
-                // Reset, not closed in order: what the client left unread
-                // in the socket would otherwise outlive the connection.
-                linger reset{1, 0};
-                setsockopt(state->fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                // An answer still being sent, or bytes the client left untaken
+                // in the socket, would outlive the connection in the system:
+                // such a connection is reset rather than closed in order.
+                int unsent = 0;
+                if (state->answering || (ioctl(state->fd, SIOCOUTQ, &unsent) == 0 && unsent > 0)) {
+                    linger reset{1, 0};
+                    setsockopt(state->fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                }
                 state->arriving = state->answering = false;
                 state->closing = true;
                 shutdown(state->fd, SHUT_RDWR);
