@@ -34,8 +34,8 @@ bool IsLoopback(const std::string& address) {
     return inet_pton(AF_INET6, address.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
-HttpConnection::HttpConnection(Target target, std::chrono::milliseconds wait)
-    : target_(std::move(target)), wait_(wait) {
+HttpConnection::HttpConnection(Target target, std::chrono::milliseconds wait, std::string source)
+    : target_(std::move(target)), wait_(wait), source_(std::move(source)) {
     if (!IsLoopback(target_.address))
         throw std::invalid_argument("only loopback addresses are driven, not " + target_.address);
 }
@@ -68,6 +68,9 @@ bool HttpConnection::Connect(std::string& failure) {
     } else {
         sockaddr_in address{};
         address.sin_family = AF_INET;
+        if (!source_.empty() && IsLoopback(source_) &&
+            inet_pton(AF_INET, source_.c_str(), &address.sin_addr) == 1)
+            bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
         address.sin_port = htons(static_cast<uint16_t>(target_.port));
         inet_pton(AF_INET, target_.address.c_str(), &address.sin_addr);
         result = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);

@@ -30,8 +30,10 @@ bool IsLoopback(const std::string& address);
 
 class HttpConnection {
 public:
+    // `source`: an IPv4 loopback address to connect from ("" = any).
     explicit HttpConnection(Target target,
-                            std::chrono::milliseconds wait = std::chrono::seconds(30));
+                            std::chrono::milliseconds wait = std::chrono::seconds(30),
+                            std::string source = {});
     ~HttpConnection();
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
@@ -52,6 +54,7 @@ private:
 
     Target target_;
     std::chrono::milliseconds wait_;
+    std::string source_;
     int fd_ = -1;
     bool fresh_ = false;   // nothing sent on this connection yet
     std::string pending_;  // bytes read beyond the last answer

@@ -54,7 +54,7 @@ Response Application::handle(const Request& request) {
         return message(503, "The application is shutting down.");
     RequestLayer::Refusal refusal = RequestLayer::Refusal::Full;
     std::optional<RequestLayer::Ticket> ticket = layer_.Enter(request.remote_addr, &refusal);
-    if (!ticket && refusal == RequestLayer::Refusal::AddressShare) {
+    if (!ticket && refusal == RequestLayer::Refusal::GroupShare) {
         Response response = message(503, settings_.too_many_requests_text);
         response.SetHeader("Retry-After", "1");
         return response;
@@ -104,16 +104,23 @@ Response Application::start_session(const Request& request) {
         return message(200, settings_.unsupported_browser_text);
 
     const std::string& address = request.remote_addr;
-    SessionTable::Room room =
-        sessions_.Reserve(address, settings_.sessions_per_address, settings_.session_limit);
-    // A full table first gives up the session idle longest that never got a
-    // post (a bare visit costs a page, not a visitor's work).
-    for (int tries = 0; room == SessionTable::Room::TableFull && tries < 4; ++tries) {
-        std::optional<SessionTable::Taken> dropped = sessions_.TakeOldestUnposted();
+    const std::string group = ClientGroup(address);
+    auto reserve = [&] {
+        return sessions_.Reserve(address, group, settings_.sessions_per_address,
+                                 settings_.session_limit);
+    };
+    SessionTable::Room room = reserve();
+    // An address at its share makes room from its own sessions that never got
+    // a post (a reload or another tab); a full table makes room from the
+    // group holding the most sessions.
+    for (int tries = 0; room != SessionTable::Room::Granted && tries < 4; ++tries) {
+        std::optional<SessionTable::Taken> dropped = room == SessionTable::Room::AddressFull
+                                                         ? sessions_.TakeOldestUnpostedOf(address)
+                                                         : sessions_.TakeForGroup(group);
         if (!dropped) break;
         dropped->session->Destroy();
         dropped.reset();
-        room = sessions_.Reserve(address, settings_.sessions_per_address, settings_.session_limit);
+        room = reserve();
     }
     if (room != SessionTable::Room::Granted) {
         Response response = message(503, settings_.too_many_sessions_text);
@@ -123,11 +130,12 @@ Response Application::start_session(const Request& request) {
     struct Reservation {
         SessionTable& table;
         const std::string& address;
+        const std::string& group;
         bool kept = false;
         ~Reservation() {
-            if (!kept) table.Cancel(address);
+            if (!kept) table.Cancel(address, group);
         }
-    } reservation{sessions_, address};
+    } reservation{sessions_, address, group};
 
     auto session = std::make_shared<Session>();
     std::unique_lock busy(session->busy);
@@ -147,6 +155,7 @@ Response Application::start_session(const Request& request) {
     session->data = std::move(setup.Data);
     session->page = std::move(form);
     session->remote_addr = request.remote_addr;
+    session->group = group;
     session->last_active = clocks_.steady();
     do {
         session->id = NewSessionId(settings_.instance_tag);

@@ -34,8 +34,8 @@ struct ApplicationSettings {
     std::size_t session_limit = 1000;  // live sessions; beyond it a new visitor gets 503
     // Live sessions of one client address; beyond it that address gets 503.
     std::size_t sessions_per_address = 16;
-    // Requests of one client address at once (a share of the request layer's
-    // places); beyond it 503 with Retry-After.
+    // Requests of one client group at once (a share of the request layer's
+    // places; `ClientGroup`); beyond it 503 with Retry-After.
     int requests_per_address = 8;
     // Idle time after which a session is gone; empty: the controller's SessionTimeout.
     std::optional<std::chrono::seconds> session_timeout;

@@ -1,30 +1,64 @@
 #include "framework/request_layer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <cstdio>
+
 namespace natal::framework {
 
+std::string ClientGroup(const std::string& address) {
+    in_addr v4;
+    in6_addr v6;
+    const unsigned char* ipv4 = nullptr;
+    if (inet_pton(AF_INET, address.c_str(), &v4) == 1)
+        ipv4 = reinterpret_cast<const unsigned char*>(&v4);
+    else if (inet_pton(AF_INET6, address.c_str(), &v6) != 1)
+        return address;
+    else if (IN6_IS_ADDR_V4MAPPED(&v6))
+        ipv4 = &v6.s6_addr[12];
+    char text[64];
+    if (ipv4) {
+        std::snprintf(text, sizeof text, "%u.%u.%u.0/24", ipv4[0], ipv4[1], ipv4[2]);
+    } else {
+        const unsigned char* b = v6.s6_addr;
+        std::snprintf(text, sizeof text, "%x:%x:%x:%x::/64", b[0] << 8 | b[1], b[2] << 8 | b[3],
+                      b[4] << 8 | b[5], b[6] << 8 | b[7]);
+    }
+    return text;
+}
+
+RequestLayer::RequestLayer(int limit, int per_group)
+    : limit_(limit),
+      per_group_(std::min(per_group, limit)),
+      kept_for_new_groups_(per_group < limit ? std::max(1, limit / 8) : 0) {}
+
 std::optional<RequestLayer::Ticket> RequestLayer::Enter(const std::string& address, Refusal* why) {
+    std::string group = ClientGroup(address);
     {
         std::lock_guard lock(mutex_);
-        if (in_flight_.load(std::memory_order_relaxed) >= limit_) {
+        int in_flight = in_flight_.load(std::memory_order_relaxed);
+        auto found = by_group_.find(group);
+        int held = found == by_group_.end() ? 0 : found->second;
+        if (in_flight >= limit_) {
             if (why) *why = Refusal::Full;
-        } else if (int& held = by_address_[address]; held >= per_address_) {
-            if (why) *why = Refusal::AddressShare;
+        } else if (held >= per_group_ || (held > 0 && limit_ - in_flight <= kept_for_new_groups_)) {
+            if (why) *why = Refusal::GroupShare;
         } else {
-            ++held;
+            ++by_group_[group];
             in_flight_.fetch_add(1, std::memory_order_acq_rel);
-            return std::optional<Ticket>(std::in_place, *this, address);
+            return std::optional<Ticket>(std::in_place, *this, std::move(group));
         }
-        auto unused = by_address_.find(address);
-        if (unused != by_address_.end() && unused->second == 0) by_address_.erase(unused);
     }
     refused_.fetch_add(1, std::memory_order_acq_rel);
     return std::nullopt;
 }
 
-void RequestLayer::Leave(const std::string& address) {
+void RequestLayer::Leave(const std::string& group) {
     std::lock_guard lock(mutex_);
-    auto held = by_address_.find(address);
-    if (held != by_address_.end() && --held->second <= 0) by_address_.erase(held);
+    auto held = by_group_.find(group);
+    if (held != by_group_.end() && --held->second <= 0) by_group_.erase(held);
     in_flight_.fetch_sub(1, std::memory_order_acq_rel);
 }
 

@@ -22,6 +22,51 @@ unsigned long long Number(const std::string& name, const std::string& text) {
     return value;
 }
 
+// A whole number within [low, high]; anything else is refused with the
+// option's name and its range, never cut down to fit.
+template <typename Field>
+Field Ranged(const std::string& name, const std::string& text, unsigned long long low,
+             unsigned long long high) {
+    unsigned long long value = 0;
+    bool number = true;
+    try {
+        value = Number(name, text);
+    } catch (const std::invalid_argument&) {
+        number = false;
+    }
+    if (!number || value < low || value > high)
+        throw std::invalid_argument("--" + name + " must be a whole number from " +
+                                    std::to_string(low) + " to " + std::to_string(high) +
+                                    ", not \"" + text + "\"");
+    return static_cast<Field>(value);
+}
+
+// The range of each numeric option.
+struct Range {
+    unsigned long long low, high;
+};
+constexpr Range kPortRange{0, 65535};
+constexpr Range kWorkersRange{33, 4096};
+constexpr Range kQueueDepthRange{1, 1000000};
+constexpr Range kBodyLimitRange{1024, 16 * 1024 * 1024};
+constexpr Range kConnectionLimitRange{16, 1000000};
+constexpr Range kPerAddressLimitRange{1, 1000000};
+constexpr Range kTimeoutRange{1, 3600};
+constexpr Range kSessionLimitRange{1, 10000000};
+constexpr Range kSessionTimeoutRange{1, 86400};
+constexpr Range kSessionsPerAddressRange{1, 10000000};
+constexpr Range kRequestsPerAddressRange{1, 32};
+constexpr Range kPictureMaxAgeRange{1, 8760};
+
+template <typename Field>
+std::function<void(HostOptions&, const std::string&)> NumberSetter(const char* name,
+                                                                   Field HostOptions::*field,
+                                                                   Range range) {
+    return [name, field, range](HostOptions& options, const std::string& value) {
+        options.*field = Ranged<Field>(name, value, range.low, range.high);
+    };
+}
+
 // One or two hex digits, written as two lower-case ones: "3" is "03".
 std::string InstanceTag(const std::string& text) {
     bool hex = !text.empty() && text.size() <= 2;
@@ -40,55 +85,30 @@ using Setter = std::function<void(HostOptions&, const std::string&)>;
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters = {
         {"listen", [](HostOptions& o, const std::string& v) { o.listen = v; }},
-        {"port",
-         [](HostOptions& o, const std::string& v) {
-             auto port = Number("port", v);
-             if (port > 65535) throw std::invalid_argument("--port must be 0..65535");
-             o.port = static_cast<unsigned>(port);
-         }},
+        {"port", NumberSetter("port", &HostOptions::port, kPortRange)},
         {"library", [](HostOptions& o, const std::string& v) { o.library = v; }},
         {"data-dir", [](HostOptions& o, const std::string& v) { o.data_dir = v; }},
         {"picture-dir", [](HostOptions& o, const std::string& v) { o.picture_dir = v; }},
         {"picture-url", [](HostOptions& o, const std::string& v) { o.picture_url = v; }},
         {"script-path", [](HostOptions& o, const std::string& v) { o.script_path = v; }},
-        {"workers", [](HostOptions& o, const std::string& v) { o.workers = Number("workers", v); }},
-        {"queue-depth",
-         [](HostOptions& o, const std::string& v) { o.queue_depth = Number("queue-depth", v); }},
-        {"body-limit",
-         [](HostOptions& o, const std::string& v) { o.body_limit = Number("body-limit", v); }},
+        {"workers", NumberSetter("workers", &HostOptions::workers, kWorkersRange)},
+        {"queue-depth", NumberSetter("queue-depth", &HostOptions::queue_depth, kQueueDepthRange)},
+        {"body-limit", NumberSetter("body-limit", &HostOptions::body_limit, kBodyLimitRange)},
         {"connection-limit",
-         [](HostOptions& o, const std::string& v) {
-             o.connection_limit = Number("connection-limit", v);
-         }},
+         NumberSetter("connection-limit", &HostOptions::connection_limit, kConnectionLimitRange)},
         {"per-address-limit",
-         [](HostOptions& o, const std::string& v) {
-             o.per_address_limit = Number("per-address-limit", v);
-         }},
-        {"timeout", [](HostOptions& o, const std::string& v) { o.timeout = Number("timeout", v); }},
+         NumberSetter("per-address-limit", &HostOptions::per_address_limit, kPerAddressLimitRange)},
+        {"timeout", NumberSetter("timeout", &HostOptions::timeout, kTimeoutRange)},
         {"session-limit",
-         [](HostOptions& o, const std::string& v) {
-             o.session_limit = Number("session-limit", v);
-         }},
+         NumberSetter("session-limit", &HostOptions::session_limit, kSessionLimitRange)},
         {"session-timeout",
-         [](HostOptions& o, const std::string& v) {
-             auto seconds = Number("session-timeout", v);
-             if (seconds == 0 || seconds > 86400)
-                 throw std::invalid_argument("--session-timeout must be 1..86400 seconds");
-             o.session_timeout = static_cast<unsigned>(seconds);
-         }},
+         NumberSetter("session-timeout", &HostOptions::session_timeout, kSessionTimeoutRange)},
         {"sessions-per-address",
-         [](HostOptions& o, const std::string& v) {
-             o.sessions_per_address = Number("sessions-per-address", v);
-             if (o.sessions_per_address == 0)
-                 throw std::invalid_argument("--sessions-per-address must be at least 1");
-         }},
+         NumberSetter("sessions-per-address", &HostOptions::sessions_per_address,
+                      kSessionsPerAddressRange)},
         {"requests-per-address",
-         [](HostOptions& o, const std::string& v) {
-             auto requests = Number("requests-per-address", v);
-             if (requests == 0 || requests > 32)
-                 throw std::invalid_argument("--requests-per-address must be 1..32");
-             o.requests_per_address = static_cast<unsigned>(requests);
-         }},
+         NumberSetter("requests-per-address", &HostOptions::requests_per_address,
+                      kRequestsPerAddressRange)},
         {"trusted-proxy",
          [](HostOptions& o, const std::string& v) {
              std::size_t start = 0;
@@ -106,9 +126,7 @@ const std::map<std::string, Setter>& Setters() {
          }},
         {"instance", [](HostOptions& o, const std::string& v) { o.instance = InstanceTag(v); }},
         {"picture-max-age",
-         [](HostOptions& o, const std::string& v) {
-             o.picture_max_age = Number("picture-max-age", v);
-         }},
+         NumberSetter("picture-max-age", &HostOptions::picture_max_age, kPictureMaxAgeRange)},
         {"access-log",
          [](HostOptions& o, const std::string& v) {
              if (v != "on" && v != "off") throw std::invalid_argument("--access-log is on or off");
@@ -215,10 +233,9 @@ HostOptions ParseHostOptions(const std::vector<std::string>& arguments) {
 
 void CompleteHostOptions(HostOptions& options) {
     if (options.library.empty()) throw std::invalid_argument("--library is required");
-    if (options.workers <= 32)
-        throw std::invalid_argument(
-            "--workers must be more than 32, the library's limit of requests at once");
-    if (options.queue_depth == 0) throw std::invalid_argument("--queue-depth must be at least 1");
+    if (options.per_address_limit > options.connection_limit)
+        throw std::invalid_argument("--per-address-limit must not exceed --connection-limit (" +
+                                    std::to_string(options.connection_limit) + ")");
     if (options.script_path.empty() || options.script_path[0] != '/' ||
         options.script_path.back() == '/')
         throw std::invalid_argument("--script-path must start with \"/\" and not end with it");

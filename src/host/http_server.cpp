@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <microhttpd.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <algorithm>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,14 +27,22 @@
 
 namespace natal::host {
 
-// One request, from its first line to its completion.
-// One client connection, from its accept to its close. `arriving_since` is
-// when the request now arriving may have begun (the accept, or the end of the
-// previous answer); guarded by the server's connections mutex.
+// One client connection, from its accept to its close. Guarded by the
+// server's connections mutex.
 struct ConnectionState {
+    using Time = std::chrono::steady_clock::time_point;
     int fd = -1;
+    std::string group;  // the client group of the peer (an IPv4 /24, an IPv6 /64)
+    // A request is arriving: since the accept, or the end of the previous answer.
     bool arriving = true;
-    std::chrono::steady_clock::time_point arriving_since = std::chrono::steady_clock::now();
+    Time arriving_since = std::chrono::steady_clock::now();
+    // No request begun since the accept or the end of the previous answer.
+    bool idle = true;
+    Time idle_since = arriving_since;
+    // An answer is being sent.
+    bool answering = false;
+    Time answering_since{};
+    bool closing = false;  // shut by the server, not yet closed
 };
 
 struct RequestContext {
@@ -68,6 +80,10 @@ namespace {
 constexpr const char* kStoppingText = "The server is stopping. Please try again later.";
 constexpr const char* kTooLargeText = "The form was too large";
 constexpr std::size_t kDropAfterRefusal = 1024 * 1024;
+// The largest request line and header fields taken: well below the memory of
+// a connection (64 KiB), which must also hold the answer's header.
+constexpr std::size_t kHeaderLimit = 32 * 1024;
+constexpr std::size_t kConnectionMemory = 64 * 1024;
 
 // Every run of 16 or more hex digits becomes "-": no session id, whatever its
 // length or instance tag, reaches a log. Control characters and quotes become "?".
@@ -120,8 +136,8 @@ void RateLimitedLog(void*, const char* format, va_list arguments) {
 
 size_t KeepEscaped(void*, MHD_Connection*, char* text) { return std::strlen(text); }
 
-void* UriCallback(void* server, const char* uri, MHD_Connection*) {
-    return static_cast<HttpServer*>(server)->OnUri(uri);
+void* UriCallback(void* server, const char* uri, MHD_Connection* connection) {
+    return static_cast<HttpServer*>(server)->OnUri(uri, connection);
 }
 
 MHD_Result RequestCallback(void* server, MHD_Connection* connection, const char*,
@@ -175,6 +191,19 @@ MHD_Result CollectFraming(void* context, MHD_ValueKind, const char* name, const 
         framing->coding = Lower(TrimmedText(value ? value : ""));
     }
     return MHD_YES;
+}
+
+MHD_Result AddHeaderBytes(void* context, MHD_ValueKind, const char* name, const char* value) {
+    *static_cast<std::size_t*>(context) +=
+        (name ? std::strlen(name) : 0) + (value ? std::strlen(value) : 0) + 4;
+    return MHD_YES;
+}
+
+// The bytes of a request's header fields as they came (name, ": ", value, CRLF).
+std::size_t HeaderBytes(MHD_Connection* connection) {
+    std::size_t bytes = 0;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, &AddHeaderBytes, &bytes);
+    return bytes;
 }
 
 // Why a request's framing is ambiguous ("" when it is not): a body must be
@@ -255,6 +284,34 @@ std::string ClientAddress(MHD_Connection* connection) {
     return text;
 }
 
+// The client group of a peer: its IPv4 /24 or its IPv6 /64 (an IPv4-mapped
+// peer counts as IPv4), written as the network's first address and length.
+std::string GroupOfPeer(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr) return {};
+    char text[INET6_ADDRSTRLEN] = "";
+    const sockaddr* address = info->client_addr;
+    in_addr v4{};
+    if (address->sa_family == AF_INET) {
+        v4 = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    } else if (address->sa_family == AF_INET6) {
+        in6_addr v6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+            std::memcpy(&v4, &v6.s6_addr[12], sizeof v4);
+        } else {
+            std::memset(&v6.s6_addr[8], 0, 8);
+            inet_ntop(AF_INET6, &v6, text, sizeof text);
+            return std::string(text) + "/64";
+        }
+    } else {
+        return {};
+    }
+    v4.s_addr &= htonl(0xFFFFFF00u);
+    inet_ntop(AF_INET, &v4, text, sizeof text);
+    return std::string(text) + "/24";
+}
+
 bool SafeHeader(const char* name, const char* value) {
     if (!name || !value || !*name) return false;
     for (const char* c = name; *c; ++c)
@@ -314,8 +371,9 @@ bool HttpServer::Start(std::string& error) {
         MHD_OPTION_SOCK_ADDR, address, MHD_OPTION_CONNECTION_LIMIT,
         static_cast<unsigned>(options_.connection_limit), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         static_cast<unsigned>(options_.per_address_limit), MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(options_.timeout), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-        static_cast<size_t>(64 * 1024), MHD_OPTION_URI_LOG_CALLBACK, &UriCallback, this,
+        // Only a backstop: the time-outs are kept by WatchArrivals.
+        static_cast<unsigned>(2 * options_.timeout), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        kConnectionMemory, MHD_OPTION_URI_LOG_CALLBACK, &UriCallback, this,
         MHD_OPTION_NOTIFY_COMPLETED, &CompletedCallback, this, MHD_OPTION_NOTIFY_CONNECTION,
         &ConnectionCallback, this, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, this,
         MHD_OPTION_END);
@@ -331,11 +389,14 @@ void HttpServer::OnConnection(void* connection, void** socket_context, bool star
     std::lock_guard lock(connections_mutex_);
     if (started) {
         auto* state = new ConnectionState;
-        const MHD_ConnectionInfo* info = MHD_get_connection_info(
-            static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
+        auto* handle = static_cast<MHD_Connection*>(connection);
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD);
         state->fd = info ? info->connect_fd : -1;
+        state->group = GroupOfPeer(handle);
         connections_.insert(state);
         *socket_context = state;
+        MakeRoomFor(state);
         return;
     }
     auto* state = static_cast<ConnectionState*>(*socket_context);
@@ -343,6 +404,36 @@ void HttpServer::OnConnection(void* connection, void** socket_context, bool star
     connections_.erase(state);
     delete state;
     *socket_context = nullptr;
+}
+
+void HttpServer::MakeRoomFor(ConnectionState* newcomer) {
+    // Connections are scarce when fewer than an eighth of the limit are left.
+    const std::size_t limit = options_.connection_limit;
+    const std::size_t scarce_from = limit - std::max<std::size_t>(1, limit / 8);
+    std::map<std::string, std::size_t> open_by_group;
+    std::size_t open = 0;
+    for (const ConnectionState* state : connections_)
+        if (!state->closing) {
+            ++open;
+            ++open_by_group[state->group];
+        }
+    if (open <= scarce_from) return;
+    // The oldest idle connection of the group holding the most that has one.
+    ConnectionState* oldest = nullptr;
+    for (ConnectionState* state : connections_) {
+        if (state == newcomer || state->closing || !state->idle || state->fd < 0) continue;
+        if (!oldest) {
+            oldest = state;
+            continue;
+        }
+        std::size_t held = open_by_group[state->group], oldest_held = open_by_group[oldest->group];
+        if (held > oldest_held || (held == oldest_held && state->idle_since < oldest->idle_since))
+            oldest = state;
+    }
+    if (!oldest) return;
+    // Shut, not closed: the server library sees the end and closes it itself.
+    oldest->closing = true;
+    shutdown(oldest->fd, SHUT_RDWR);
 }
 
 void HttpServer::WatchArrivals() {
@@ -356,11 +447,25 @@ void HttpServer::WatchArrivals() {
         // The socket is shut, not closed: the server library sees the end of
         // the connection and closes it itself. An entry is removed, under this
         // lock, before its socket is closed, so the descriptor is still its own.
-        for (ConnectionState* state : connections_)
-            if (state->arriving && now - state->arriving_since > limit && state->fd >= 0) {
-                state->arriving = false;
+        // An answer that the client does not take within the time-out ends
+        // its connection too.
+        for (ConnectionState* state : connections_) {
+            bool late = (state->arriving && now - state->arriving_since > limit) ||
+                        (state->answering && now - state->answering_since > limit);
+            if (late && state->fd >= 0 && !state->closing) {
+                // An answer still being sent, or bytes the client left untaken
+                // in the socket, would outlive the connection in the system:
+                // such a connection is reset rather than closed in order.
+                int unsent = 0;
+                if (state->answering || (ioctl(state->fd, SIOCOUTQ, &unsent) == 0 && unsent > 0)) {
+                    linger reset{1, 0};
+                    setsockopt(state->fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                }
+                state->arriving = state->answering = false;
+                state->closing = true;
                 shutdown(state->fd, SHUT_RDWR);
             }
+        }
     }
 }
 
@@ -400,7 +505,12 @@ void HttpServer::Stop() {
     daemon_ = nullptr;
 }
 
-void* HttpServer::OnUri(const char* uri) {
+void* HttpServer::OnUri(const char* uri, void* connection) {
+    if (connection)
+        if (ConnectionState* state = StateOf(static_cast<MHD_Connection*>(connection))) {
+            std::lock_guard lock(connections_mutex_);
+            state->idle = false;
+        }
     auto* request = new RequestContext;
     request->uri = uri ? uri : "";
     if (uri) request->raw_uri_end = uri + request->uri.size();
@@ -413,7 +523,7 @@ void* HttpServer::OnUri(const char* uri) {
 int HttpServer::OnRequest(void* connection_handle, const char* method, const char* version,
                           const char* upload_data, std::size_t* upload_data_size, void** context) {
     auto* connection = static_cast<MHD_Connection*>(connection_handle);
-    if (!*context) *context = OnUri("");
+    if (!*context) *context = OnUri("", connection);
     RequestContext& request = *static_cast<RequestContext*>(*context);
     if (!request.seen) {
         request.seen = true;
@@ -424,6 +534,15 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
             nul_in_target ? "a NUL in the target" : AmbiguousFraming(connection);
         if (!ambiguous.empty())
             return QueueText(connection, request, 400, "Bad request: " + ambiguous);
+        if (HeaderBytes(connection) + request.uri.size() > kHeaderLimit) {
+            SendNow(connection, request, "431 Request Header Fields Too Large",
+                    {{"Content-Type", "text/plain; charset=utf-8"},
+                     {"X-Content-Type-Options", "nosniff"},
+                     {"Cache-Control", "no-store"},
+                     {"Connection", "close"}},
+                    "The request's header fields are too large.\n");
+            return MHD_YES;
+        }
         const std::string& script = options_.script_path;
         if (request.path.rfind(picture_path_, 0) == 0) return ServePicture(connection, request);
         if (request.path == "/") {
@@ -444,6 +563,7 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
         }
         return QueueText(connection, request, 404, "Not found");
     }
+    if (request.too_large && !request.for_library) return MHD_NO;  // answered already
     if (!request.for_library) {
         *upload_data_size = 0;
         return MHD_YES;
@@ -469,7 +589,7 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
     if (!request.handed_over) {
         if (request.too_large) return MHD_NO;  // answered already
         request.handed_over = true;
-        MarkArrived(connection);
+        MarkArrived(connection, false);
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &CollectHeader, &request);
         request.remote_addr = ClientOf(connection, request);
         ++handed_to_library_;
@@ -496,11 +616,16 @@ int HttpServer::OnRequest(void* connection_handle, const char* method, const cha
     return MHD_YES;
 }
 
-void HttpServer::MarkArrived(void* connection) {
+void HttpServer::MarkArrived(void* connection, bool answering) {
     ConnectionState* state = StateOf(static_cast<MHD_Connection*>(connection));
     if (!state) return;
     std::lock_guard lock(connections_mutex_);
     state->arriving = false;
+    state->idle = false;
+    if (answering && !state->answering) {
+        state->answering = true;
+        state->answering_since = std::chrono::steady_clock::now();
+    }
 }
 
 std::string HttpServer::ClientOf(void* connection, const RequestContext& request) const {
@@ -560,6 +685,7 @@ int HttpServer::QueueLibraryAnswer(void* connection, RequestContext& request) {
         MHD_add_response_header(response, name.c_str(), value.c_str());
     // While stopping, the last answer on each connection: no request follows it.
     if (stopping_.load()) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    MarkArrived(connection);
     MHD_Result queued =
         MHD_queue_response(static_cast<MHD_Connection*>(connection), request.status, response);
     MHD_destroy_response(response);
@@ -584,17 +710,24 @@ int HttpServer::QueueTooLarge(void* connection, RequestContext& request) {
 }
 
 void HttpServer::SendTooLargeNow(void* connection, RequestContext& request) {
-    // The server library takes an answer only before a body or after its end;
-    // past the limit of a chunked body the answer goes straight to the socket
-    // (nothing else is being sent on it while a request arrives), followed by
-    // the end of our side, so the client sees it at once.
+    TooLargeAnswer answer;
+    SendNow(connection, request, "413 Content Too Large", answer.headers, answer.body);
+}
+
+void HttpServer::SendNow(void* connection, RequestContext& request, const std::string& status,
+                         const std::vector<std::pair<std::string, std::string>>& headers,
+                         const std::string& body) {
+    // The server library takes an answer only before a body or after its end,
+    // and builds it in the connection's memory, which a request's headers may
+    // have filled. Such an answer goes straight to the socket (nothing else is
+    // being sent on it while a request arrives), followed by the end of our
+    // side, so the client sees it at once.
     const MHD_ConnectionInfo* info = MHD_get_connection_info(
         static_cast<MHD_Connection*>(connection), MHD_CONNECTION_INFO_CONNECTION_FD);
     if (!info) return;
-    TooLargeAnswer answer;
-    std::string bytes = "HTTP/1.1 413 Content Too Large\r\n";
-    for (const auto& [name, value] : answer.headers) bytes += name + ": " + value + "\r\n";
-    bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
+    std::string bytes = "HTTP/1.1 " + status + "\r\n";
+    for (const auto& [name, value] : headers) bytes += name + ": " + value + "\r\n";
+    bytes += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     std::size_t sent = 0;
     for (int tries = 0; tries < 100 && sent < bytes.size(); ++tries) {
         ssize_t n = send(info->connect_fd, bytes.data() + sent, bytes.size() - sent,
@@ -606,8 +739,9 @@ void HttpServer::SendTooLargeNow(void* connection, RequestContext& request) {
     }
     shutdown(info->connect_fd, SHUT_WR);
     MarkArrived(connection);
-    request.logged_status = 413;
-    request.logged_bytes = answer.body.size();
+    request.too_large = true;
+    request.logged_status = std::atoi(status.c_str());
+    request.logged_bytes = body.size();
 }
 
 int HttpServer::QueueRedirect(void* connection, RequestContext& request,
@@ -704,8 +838,9 @@ void HttpServer::OnCompleted(void** context) {
     if (request->connection)
         if (ConnectionState* state = StateOf(request->connection)) {
             std::lock_guard lock(connections_mutex_);
-            state->arriving = true;
-            state->arriving_since = std::chrono::steady_clock::now();
+            state->arriving = state->idle = true;
+            state->answering = false;
+            state->arriving_since = state->idle_since = std::chrono::steady_clock::now();
         }
     delete request;
 }

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "host/extension_library.h"
 #include "host/host_options.h"
@@ -45,7 +47,7 @@ public:
     // libmicrohttpd's callbacks, public only for the C wrappers.
     int OnRequest(void* connection, const char* method, const char* version,
                   const char* upload_data, std::size_t* upload_data_size, void** context);
-    void* OnUri(const char* uri);
+    void* OnUri(const char* uri, void* connection);
     void OnCompleted(void** context);
     void OnConnection(void* connection, void** socket_context, bool started);
 
@@ -54,8 +56,18 @@ private:
     int QueueText(void* connection, RequestContext& request, int status, const std::string& text);
     int QueueTooLarge(void* connection, RequestContext& request);
     void SendTooLargeNow(void* connection, RequestContext& request);
+    // Sends a whole answer ("431 Request Header Fields Too Large") straight to
+    // the socket and ends the connection after it.
+    void SendNow(void* connection, RequestContext& request, const std::string& status,
+                 const std::vector<std::pair<std::string, std::string>>& headers,
+                 const std::string& body);
     int QueueRedirect(void* connection, RequestContext& request, const std::string& location);
-    void MarkArrived(void* connection);
+    // The request has arrived; with `answering`, its answer is being sent
+    // from now on (and must be taken within the time-out).
+    void MarkArrived(void* connection, bool answering = true);
+    // When connections are scarce, closes the oldest idle connection of the
+    // client group holding the most (with the connections mutex held).
+    void MakeRoomFor(ConnectionState* newcomer);
     std::string ClientOf(void* connection, const RequestContext& request) const;
     // Cuts connections whose request has not arrived whole within the time-out.
     void WatchArrivals();

@@ -177,11 +177,30 @@ Response OpenFrom(Application& app, const std::string& address) {
     return app.handle(request);
 }
 
-TEST_F(App, OneAddressHoldsAtMostItsShareOfSessions) {
+std::string PathOf(const Response& redirect) {
+    return redirect.Header("Location").substr(std::string(kScript).size());
+}
+
+TEST_F(App, AnAddressAtItsShareMakesRoomFromItsOwnSessionsThatNeverGotAPost) {
     settings.session_limit = 10;
     settings.sessions_per_address = 3;
     Start();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(OpenFrom(*app, "192.0.2.1").status, 303);
+    // A visitor with many tabs: the oldest tab that never got a post makes room.
+    std::vector<std::string> tabs;
+    for (int i = 0; i < 6; ++i) {
+        Response opened = OpenFrom(*app, "192.0.2.1");
+        ASSERT_EQ(opened.status, 303) << "tab " << i;
+        tabs.push_back(PathOf(opened));
+        clock.Advance(1s);
+    }
+    EXPECT_EQ(app->session_count(), 3u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(app->handle(MakeRequest("GET", tabs[i])).status, i < 3 ? 404 : 200) << i;
+    // Sessions that got a post are the address's own work: kept, and then it is full.
+    for (int i = 3; i < 6; ++i) {
+        Request post = MakeRequest("POST", tabs[i], "Name=X&__button=Go");
+        EXPECT_NE(app->handle(post).status, 0);
+    }
     Response refused = OpenFrom(*app, "192.0.2.1");
     EXPECT_EQ(refused.status, 503);
     EXPECT_EQ(refused.Header("Retry-After"), "60");
@@ -190,6 +209,43 @@ TEST_F(App, OneAddressHoldsAtMostItsShareOfSessions) {
     clock.Advance(10min);
     app->sweep_now();
     EXPECT_EQ(OpenFrom(*app, "192.0.2.1").status, 303);
+}
+
+TEST_F(App, AFullTableMakesRoomFromTheGroupHoldingTheMost) {
+    settings.session_limit = 6;
+    settings.sessions_per_address = 6;
+    Start();
+    auto open_and_post = [&](const std::string& address) {
+        Response opened = OpenFrom(*app, address);
+        EXPECT_EQ(opened.status, 303) << address;
+        Request post = MakeRequest("POST", PathOf(opened), "Name=X&__button=Go");
+        post.remote_addr = address;
+        EXPECT_EQ(app->handle(post).status, 200) << address;
+        clock.Advance(1s);
+        return PathOf(opened);
+    };
+    // One network holds four posted sessions from two addresses; two others hold one each.
+    std::vector<std::string> crowd;
+    for (const char* address : {"198.51.100.1", "198.51.100.2", "198.51.100.1", "198.51.100.2"})
+        crowd.push_back(open_and_post(address));
+    const std::string lone = open_and_post("203.0.113.5");
+    const std::string other = open_and_post("2001:db8:1:2::1");
+    ASSERT_EQ(app->session_count(), 6u);
+    // A new visitor of another network: the crowd's session idle longest goes, posted or not.
+    EXPECT_EQ(OpenFrom(*app, "2001:db8:1:3::1").status, 303);
+    EXPECT_EQ(app->handle(MakeRequest("GET", crowd[0])).status, 404);
+    for (std::size_t i = 1; i < crowd.size(); ++i)
+        EXPECT_EQ(app->handle(MakeRequest("GET", crowd[i])).status, 200) << i;
+    EXPECT_EQ(app->handle(MakeRequest("GET", lone)).status, 200);
+    // The same /64 counts as one group: its two addresses hold two of six.
+    EXPECT_EQ(OpenFrom(*app, "2001:db8:1:2::99").status, 303);
+    int crowd_left = 0;
+    for (std::size_t i = 1; i < crowd.size(); ++i)
+        crowd_left += app->handle(MakeRequest("GET", crowd[i])).status == 200;
+    EXPECT_EQ(crowd_left, 2) << "the crowd gave up one more";
+    EXPECT_EQ(app->handle(MakeRequest("GET", other)).status, 200);
+    EXPECT_EQ(app->handle(MakeRequest("GET", lone)).status, 200);
+    EXPECT_EQ(app->session_count(), 6u);
 }
 
 TEST_F(App, AFullTableDropsTheOldestSessionThatNeverGotAPost) {
@@ -240,6 +296,66 @@ TEST_F(App, OneAddressHoldsAtMostItsShareOfTheRequestLayer) {
     for (auto& response : held) EXPECT_EQ(response.get().status, 200);
     EXPECT_EQ(clients[2]->Post("__button=Go").status, 200);
     EXPECT_EQ(app->request_layer().InFlight(), 0);
+}
+
+TEST_F(App, AGroupHoldingRequestsLeavesTheLastFewPlacesToOthers) {
+    settings.sessions_per_address = 40;
+    settings.requests_per_address = 8;
+    settings.max_concurrent_requests = 16;  // the last two (16 / 8) are kept for new groups
+    Start();
+    // Seven networks hold two requests each: 14 of 16 places.
+    std::vector<std::unique_ptr<TestClient>> clients;
+    std::vector<std::future<Response>> held;
+    for (int network = 0; network < 7; ++network)
+        for (int i = 0; i < 2; ++i) {
+            auto client = std::make_unique<TestClient>(*app);
+            client->address = "198.51." + std::to_string(network) + "." + std::to_string(i + 1);
+            client->Open();
+            clients.push_back(std::move(client));
+        }
+    auto hold = [&](TestClient& client) {
+        held.push_back(
+            std::async(std::launch::async, [&client] { return client.Post("__button=Hold"); }));
+    };
+    for (auto& client : clients) hold(*client);
+    hooks.WaitForHolders(14);
+    // A group that holds places does not take the last two.
+    Response refused = OpenFrom(*app, "198.51.0.9");
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.Header("Retry-After"), "1");
+    // Two new groups get them.
+    TestClient first(*app), second(*app);
+    first.address = "203.0.113.1";
+    second.address = "2001:db8::1";
+    first.Open();
+    second.Open();
+    hold(first);
+    hold(second);
+    hooks.WaitForHolders(16);
+    // Then the total is full: the request layer's own answer.
+    Response full = OpenFrom(*app, "192.0.2.1");
+    EXPECT_EQ(full.status, 500);
+    EXPECT_EQ(full.body,
+              "Maximum number of concurrent connections exceeded.  Please try again later");
+    hooks.Release();
+    for (auto& response : held) EXPECT_EQ(response.get().status, 200);
+    EXPECT_EQ(app->request_layer().InFlight(), 0);
+}
+
+TEST(ClientGroup, IsTheIpv4Slash24OrTheIpv6Slash64) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.1", "127.0.0.0/24"},
+        {"127.0.0.254", "127.0.0.0/24"},
+        {"127.0.1.1", "127.0.1.0/24"},
+        {"::ffff:10.1.2.3", "10.1.2.0/24"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "0:0:0:0::/64"},
+        {"", ""},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, group] : cases) EXPECT_EQ(ClientGroup(address), group) << address;
 }
 
 TEST_F(App, APageThatCannotBeCreatedGivesTheErrorPageAndNoSession) {

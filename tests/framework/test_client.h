@@ -37,28 +37,33 @@ inline std::string ActionOf(const std::string& html) {
 
 struct TestClient {
     Application& app;
-    std::string session_path;  // "/EXEC/0/<id>" as the redirect gave it
-    std::string action;        // the current copy's post address
+    std::string session_path;           // "/EXEC/0/<id>" as the redirect gave it
+    std::string action;                 // the current copy's post address
+    std::string address = "127.0.0.1";  // the client's address
 
     explicit TestClient(Application& application) : app(application) {}
 
     // Opens a session: the bare address, then the session's page.
     Response Open() {
-        Response redirect = app.handle(MakeRequest("GET", ""));
+        Response redirect = app.handle(From(MakeRequest("GET", "")));
         EXPECT_EQ(redirect.status, 303);
         std::string location = redirect.Header("Location");
         EXPECT_EQ(location.rfind(kScript, 0), 0u) << location;
         session_path = location.substr(std::string(kScript).size());
         return Get();
     }
-    Response Get() { return Remember(app.handle(MakeRequest("GET", session_path))); }
+    Response Get() { return Remember(app.handle(From(MakeRequest("GET", session_path)))); }
     Response Post(const std::string& body) { return PostTo(action, body); }
     Response PostTo(const std::string& path, const std::string& body) {
-        return Remember(app.handle(MakeRequest("POST", path, body)));
+        return Remember(app.handle(From(MakeRequest("POST", path, body))));
     }
     std::string SessionId() const { return session_path.substr(session_path.rfind('/') + 1); }
 
 private:
+    Request From(Request request) const {
+        request.remote_addr = address;
+        return request;
+    }
     Response Remember(Response response) {
         std::string next = ActionOf(response.body);
         if (!next.empty()) action = next;

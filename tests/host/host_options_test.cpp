@@ -87,15 +87,58 @@ TEST(HostOptions, BadValuesAreRefusedWithTheirReason) {
                                                {"--trusted-proxy", "nginx.local"},
                                                {"--trusted-proxy", "127.0.0.1,"}})
         EXPECT_THROW(ParseHostOptions(bad), std::invalid_argument) << bad[0];
-    for (std::vector<std::string> bad :
-         std::vector<std::vector<std::string>>{{},
-                                               {"--library", "x", "--workers", "32"},
-                                               {"--library", "x", "--script-path", "/exe/"},
-                                               {"--library", "x", "--script-path", "exe"},
-                                               {"--library", "x", "--picture-url", "/exe/Temp"},
-                                               {"--library", "x", "--queue-depth", "0"}}) {
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {},
+             {"--library", "x", "--connection-limit", "100", "--per-address-limit", "101"},
+             {"--library", "x", "--script-path", "/exe/"},
+             {"--library", "x", "--script-path", "exe"},
+             {"--library", "x", "--picture-url", "/exe/Temp"}}) {
         HostOptions options = ParseHostOptions(bad);
         EXPECT_THROW(CompleteHostOptions(options), std::invalid_argument);
+    }
+}
+
+TEST(HostOptions, EveryNumberOutOfItsRangeIsRefusedWithTheOptionsName) {
+    // Values that once wrapped at 2^32 or switched a limit off.
+    struct Case {
+        const char* option;
+        const char* low;   // the lowest value taken
+        const char* high;  // the highest value taken
+    };
+    const Case cases[] = {
+        {"port", "0", "65535"},
+        {"workers", "33", "4096"},
+        {"queue-depth", "1", "1000000"},
+        {"body-limit", "1024", "16777216"},
+        {"connection-limit", "16", "1000000"},
+        {"per-address-limit", "1", "1000000"},
+        {"timeout", "1", "3600"},
+        {"session-limit", "1", "10000000"},
+        {"session-timeout", "1", "86400"},
+        {"sessions-per-address", "1", "10000000"},
+        {"requests-per-address", "1", "32"},
+        {"picture-max-age", "1", "8760"},
+    };
+    for (const Case& c : cases) {
+        const std::string option = std::string("--") + c.option;
+        EXPECT_NO_THROW(ParseHostOptions({option, c.low})) << option << " " << c.low;
+        EXPECT_NO_THROW(ParseHostOptions({option, c.high})) << option << " " << c.high;
+        const std::string below =
+            c.low == std::string("0") ? "-1" : std::to_string(std::stoull(c.low) - 1);
+        for (const std::string& bad :
+             {below, std::to_string(std::stoull(c.high) + 1), std::string("4294967296"),
+              std::string("18446744073709551616"), std::string("1e3"), std::string("")}) {
+            try {
+                ParseHostOptions({option, bad});
+                ADD_FAILURE() << option << " " << bad << " was taken";
+            } catch (const std::invalid_argument& refusal) {
+                EXPECT_NE(
+                    std::string(refusal.what())
+                        .find(option + " must be a whole number from " + c.low + " to " + c.high),
+                    std::string::npos)
+                    << refusal.what();
+            }
+        }
     }
 }
 

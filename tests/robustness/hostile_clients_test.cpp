@@ -30,33 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* kScript = "/exe/orva_natal_chart";
-
-std::string LocationOf(const std::string& answer) {
-    std::string location = HeaderOf(answer, "Location");
-    std::size_t path = location.find(kScript);
-    return path == std::string::npos ? location : location.substr(path);
-}
-
-// Opens a session from `source`: its address, or "" when refused (`status` tells how).
-std::string OpenFrom(unsigned port, const std::string& source, int* status = nullptr,
-                     const std::string& extra_headers = {}) {
-    std::string answer = GetFrom(port, source, kScript, extra_headers);
-    if (status) *status = StatusOf(answer);
-    return StatusOf(answer) == 303 ? LocationOf(answer) : "";
-}
-
-// A post of any form into a session from `source`; the status.
-int PostFrom(unsigned port, const std::string& source, const std::string& target,
-             const std::string& body) {
-    RawClient client(port, source);
-    client.Send("POST " + target +
-                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                std::to_string(body.size()) + "\r\n\r\n" + body);
-    return StatusOf(client.Read(10s));
-}
-
 TEST(HostileClients, ASessionFloodFromOneAddressLeavesRoomForOtherVisitors) {
     HostLauncher host("flood");
     ASSERT_TRUE(host.Start({"--session-limit", "40"})) << host.Log();
@@ -66,8 +39,8 @@ TEST(HostileClients, ASessionFloodFromOneAddressLeavesRoomForOtherVisitors) {
     for (int i = 0; i < 200; ++i) ++statuses[flood.Send("GET", kScript).status];
     std::printf("200 bare visits from one address: %d x 303, %d x 503\n", statuses[303],
                 statuses[503]);
-    EXPECT_EQ(statuses[303], 16) << "the sessions one address may hold";
-    EXPECT_EQ(statuses[503], 184);
+    EXPECT_EQ(statuses[303], 200) << "its own bare sessions make room for its next visits";
+    EXPECT_EQ(statuses[503], 0);
     // Another address is served, and its visitor posts.
     const std::string kept = OpenFrom(host.port, "127.0.0.2");
     ASSERT_FALSE(kept.empty()) << "a visitor from another address is served";
@@ -92,8 +65,9 @@ TEST(HostileClients, BehindATrustedProxyTheLastForwardedAddressCounts) {
     struct Case {
         const char* source;
         const char* forwarded;  // X-Forwarded-For sent
-        int served;             // of 20 bare visits
+        int served;             // of 20 bare visits, each followed by a post
     };
+    // An address holds 16 sessions; once all have a post, the next visit is refused.
     const Case cases[] = {
         {"127.0.0.1", "198.51.100.1, 203.0.113.7", 16},  // one client behind the proxy: its own 16
         {"127.0.0.1", "198.51.100.1, 203.0.113.8",
@@ -103,11 +77,14 @@ TEST(HostileClients, BehindATrustedProxyTheLastForwardedAddressCounts) {
         {"127.0.0.2", "203.0.113.11", 0},
     };
     for (const Case& c : cases) {
+        const std::string header = std::string("X-Forwarded-For: ") + c.forwarded + "\r\n";
         int served = 0;
-        for (int i = 0; i < 20; ++i)
-            served += !OpenFrom(host.port, c.source, nullptr,
-                                std::string("X-Forwarded-For: ") + c.forwarded + "\r\n")
-                           .empty();
+        for (int i = 0; i < 20; ++i) {
+            std::string session = OpenFrom(host.port, c.source, nullptr, header);
+            if (session.empty()) continue;
+            ++served;
+            PostFrom(host.port, c.source, session, "", header);
+        }
         EXPECT_EQ(served, c.served) << c.source << " forwarding " << c.forwarded;
     }
     EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
@@ -224,7 +201,8 @@ TEST(HostileClients, CalculationsFloodedFromOneAddressLeaveAnotherClientServed) 
         });
     while (posting.load() < kFlooders) std::this_thread::yield();
     std::map<int, int> opens;
-    for (int i = 0; i < 40; ++i) ++opens[StatusOf(GetFrom(host.port, "127.0.0.2", kScript))];
+    // The other client is of another network (127.0.0.x are one client group).
+    for (int i = 0; i < 40; ++i) ++opens[StatusOf(GetFrom(host.port, "127.0.1.2", kScript))];
     done = true;
     for (std::thread& flooder : flooders) flooder.join();
     std::printf(

@@ -13,7 +13,9 @@ namespace natal::robustness {
 
 class PageWalk {
 public:
-    explicit PageWalk(unsigned port) : connection_({"127.0.0.1", port}) {}
+    // `source`: the loopback address the visitor comes from.
+    explicit PageWalk(unsigned port, const std::string& source = {})
+        : connection_({"127.0.0.1", port}, std::chrono::seconds(30), source) {}
 
     bool Open() {
         load::Reply redirect = connection_.Send("GET", load::kScript);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <fstream>
 #include <regex>
@@ -15,6 +16,7 @@
 
 #include "host_launcher.h"
 #include "page_walk.h"
+#include "raw_client.h"
 #include "visitor_road.h"
 
 namespace natal::robustness {
@@ -228,15 +230,75 @@ TEST(Proxy, TheReadmesNginxBlocksRefuseSymlinksAndLogNoSessionAddress) {
             EXPECT_TRUE(
                 std::regex_search(text, std::regex("access_log [^;]* natal;|access_log off;")))
                 << text;
+            // Each client address held to its share, idle connections closed, no version told.
+            for (const char* directive : {"server_tokens off;", "keepalive_timeout ",
+                                          "limit_conn natal_conn ", "limit_req zone=natal_req "})
+                EXPECT_NE(text.find(directive), std::string::npos) << directive << "\n" << text;
         }
         EXPECT_EQ(text.find("$request_uri"), std::string::npos) << text;
     }
     EXPECT_GE(blocks, 2);
     EXPECT_GE(picture_blocks, 1);
+    EXPECT_NE(readme.find("limit_conn_zone $binary_remote_addr zone=natal_conn:"),
+              std::string::npos);
+    EXPECT_NE(readme.find("limit_req_zone  $binary_remote_addr zone=natal_req:"),
+              std::string::npos);
     EXPECT_NE(
         readme.find(
             "log_format natal '$remote_addr [$time_local] \"$request_method $natal_logged_uri\""),
         std::string::npos);
+}
+
+// The README's nginx block for one instance, as nginx runs it on loopback: the
+// test's port and folders in place of the site's, no TLS.
+TEST(Proxy, TheReadmesNginxBlockLimitsEachClientAddressAndNamesNoVersion) {
+    const std::string nginx = FindNginx();
+    if (nginx.empty())
+        GTEST_SKIP() << "nginx is not installed (Debian package nginx): the proxy test is skipped";
+    HostLauncher host("readme_nginx");
+    ASSERT_TRUE(host.Start({"--trusted-proxy", "127.0.0.1"})) << host.Log();
+    const std::string readme = ReadFile(fs::path(NATAL_SOURCE_DIR) / "README.md");
+    std::string block;
+    std::regex fence("```nginx\n([\\s\\S]*?)```");
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), fence);
+         it != std::sregex_iterator() && block.empty(); ++it)
+        if ((*it)[1].str().find("proxy_pass http://127.0.0.1:8080") != std::string::npos)
+            block = (*it)[1];
+    ASSERT_FALSE(block.empty()) << "the README has no nginx block for one instance";
+    const fs::path prefix = host.folder / "nginx";
+    fs::create_directories(prefix);
+    const unsigned port = FreeLoopbackPort();
+    block = Replace(block, "listen 443 ssl;", "listen 127.0.0.1:" + std::to_string(port) + ";");
+    block = std::regex_replace(block, std::regex("\n *ssl_certificate[^\n]*"), "");
+    block = Replace(block, "/var/log/nginx/natal.log", (prefix / "access.log").string());
+    block = Replace(block, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(host.port));
+    block = Replace(block, "/var/lib/natal/pictures", host.pictures.string());
+    const std::string at = prefix.string();
+    std::ofstream(prefix / "nginx.conf")
+        << "worker_processes 1;\npid " << at << "/nginx.pid;\nerror_log " << at
+        << "/error.log warn;\ndaemon off;\nevents { worker_connections 1024; }\nhttp {\n"
+        << "client_body_temp_path " << at << "/body;\nproxy_temp_path " << at
+        << "/proxy;\nfastcgi_temp_path " << at << "/fastcgi;\nuwsgi_temp_path " << at
+        << "/uwsgi;\nscgi_temp_path " << at << "/scgi;\n"
+        << block << "}\n";
+    Nginx proxy(nginx, prefix, port);
+    ASSERT_TRUE(proxy.Ready()) << proxy.Log();
+
+    const std::string site = GetFrom(port, "127.0.0.2", "/");
+    EXPECT_EQ(StatusOf(site), 302) << site;
+    EXPECT_EQ(HeaderOf(site, "Server"), "nginx") << "no version is named";
+    EXPECT_FALSE(OpenFrom(port, "127.0.0.2").empty()) << "a visitor gets a session through nginx";
+    // One address asking far faster than its rate (for an address that goes to
+    // natal-httpd, which answers 404): the burst passes, then 503.
+    std::map<int, int> statuses;
+    for (int i = 0; i < 300; ++i) ++statuses[StatusOf(GetFrom(port, "127.0.0.3", "/exe/none"))];
+    std::printf("300 requests at once from one address through nginx: %d x 404, %d x 503\n",
+                statuses[404], statuses[503]);
+    EXPECT_GE(statuses[404], 41) << "the burst of 40 and the first";
+    EXPECT_GT(statuses[503], 0) << "limit_req holds the address to its rate";
+    EXPECT_EQ(StatusOf(GetFrom(port, "127.0.0.4", "/exe/none")), 404)
+        << "another address is served";
+    EXPECT_EQ(host.Stop(SIGTERM), 0) << host.Log();
 }
 
 }  // namespace

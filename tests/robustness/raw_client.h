@@ -117,4 +117,32 @@ inline std::string GetFrom(unsigned port, const std::string& source, const std::
     return client.Read(wait);
 }
 
+inline constexpr const char* kScript = "/exe/orva_natal_chart";
+
+// The path of an answer's Location (the server may write it absolute).
+inline std::string LocationOf(const std::string& answer) {
+    std::string location = HeaderOf(answer, "Location");
+    std::size_t path = location.find(kScript);
+    return path == std::string::npos ? location : location.substr(path);
+}
+
+// Opens a session from `source`: its address, or "" when refused (`status` tells how).
+inline std::string OpenFrom(unsigned port, const std::string& source, int* status = nullptr,
+                            const std::string& extra_headers = {}) {
+    std::string answer = GetFrom(port, source, kScript, extra_headers);
+    if (status) *status = StatusOf(answer);
+    return StatusOf(answer) == 303 ? LocationOf(answer) : "";
+}
+
+// A post of any form into a session from `source`; the status.
+inline int PostFrom(unsigned port, const std::string& source, const std::string& target,
+                    const std::string& body, const std::string& extra_headers = {}) {
+    RawClient client(port, source);
+    client.Send("POST " + target +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                std::to_string(body.size()) + "\r\n" + extra_headers + "\r\n" + body);
+    return StatusOf(client.Read(std::chrono::seconds(10)));
+}
+
 }  // namespace natal::robustness
