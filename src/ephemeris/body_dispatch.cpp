@@ -12,6 +12,7 @@
 #include "ephemeris/vectors.h"
 #include "foundations/angles.h"
 #include "foundations/calendar.h"
+#include "foundations/chart_records.h"
 #include "foundations/settings.h"
 #include "foundations/spherical_astronomy.h"
 #include "rtl/errors.h"
@@ -43,14 +44,14 @@ using TSeriesRoutine = void (*)(double T, double& L, double& B, double& R);
 
 TSeriesRoutine SeriesOf(int Body) {
     switch (Body) {
-        case 2: return MercuryPosition;
-        case 3: return VenusPosition;
-        case 4: return MarsPosition;
-        case 5: return JupiterPosition;
-        case 6: return SaturnPosition;
-        case 7: return UranusPosition;
-        case 8: return NeptunePosition;
-        case 9: return PlutoPosition;
+        case bdMercury: return MercuryPosition;
+        case bdVenus: return VenusPosition;
+        case bdMars: return MarsPosition;
+        case bdJupiter: return JupiterPosition;
+        case bdSaturn: return SaturnPosition;
+        case bdUranus: return UranusPosition;
+        case bdNeptune: return NeptunePosition;
+        case bdPluto: return PlutoPosition;
         default:
             throw Exception("CalcPlanet: body " + std::to_string(Body) + " is not a planet (2..9)");
     }

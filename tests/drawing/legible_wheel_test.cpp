@@ -139,7 +139,7 @@ TChartData Compute(int year, int month, int day, double time, double zone, doubl
     for (int b : {19, 20, 22, 23, 25, 26, 28, 29}) c.Flags[b] = 9;
     if (all)
         for (int b : {35, 36, 38, 39}) c.Flags[b] = 1;
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     ComputeChart(c, 0, 1);
     return c;
 }

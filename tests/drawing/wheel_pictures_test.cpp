@@ -58,10 +58,11 @@ struct Birth {
 };
 
 const Birth kBirths[] = {
-    {"moscow", 2006, 10, 1, 9.00, 3.0, 55.45, 37.37, true, 1},
-    {"svalbard", 1990, 1, 15, 12.00, 1.0, 78.13, 15.38, true, 5},  // polar: the page's equal houses
-    {"no_cusps", 1975, 6, 21, 6.30, 2.0, 50.27, 30.31, false, 1},
-    {"retrograde", 2006, 11, 10, 12.00, 0.0, 51.30, -0.07, true, 1},  // Mercury retrograde
+    {"moscow", 2006, 10, 1, 9.00, 3.0, 55.45, 37.37, true, hsPlacidus},
+    {"svalbard", 1990, 1, 15, 12.00, 1.0, 78.13, 15.38, true,
+     hsEqualAsc},  // polar: the page's equal houses
+    {"no_cusps", 1975, 6, 21, 6.30, 2.0, 50.27, 30.31, false, hsPlacidus},
+    {"retrograde", 2006, 11, 10, 12.00, 0.0, 51.30, -0.07, true, hsPlacidus},  // Mercury retrograde
 };
 
 TChartData Compute(const Birth& b) {
