@@ -207,6 +207,7 @@ ObjectTexts MeasureObjectTexts(const ObjectPass& P, int k, const TChartObjects& 
                        TruncInt(static_cast<Extended>(g.Size) * st.Scale_For_Planets_Size / 100),
                        P.Centre.Radius),
         g.Color, g.Style};
+    if (i == bdSun && IsHeliocentricType(Ctx.CoordType)) glyph.Ch = EarthGlyphChar;
 
     const bool cusp = IsCuspBody(i);
     // The label, which only the glyph beside its texts shows (a radial glyph

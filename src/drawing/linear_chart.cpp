@@ -151,9 +151,9 @@ void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, do
     Canvas.font = previous;
 }
 
-void DrawLinearChart(TDrawContext& /*Ctx: not used by the linear chart*/, TCanvas& Canvas,
-                     const TRect& Rect, const TBodyValues& ValuesA, const TBodyFlags& FlagsA,
-                     bool SecondOn, const TBodyValues& ValuesB, const TBodyFlags& FlagsB,
+void DrawLinearChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect,
+                     const TBodyValues& ValuesA, const TBodyFlags& FlagsA, bool SecondOn,
+                     const TBodyValues& ValuesB, const TBodyFlags& FlagsB,
                      const TGlyphIndexTable& GlyphIndexTable) {
     Canvas.font.style = 0;
 
@@ -193,7 +193,8 @@ void DrawLinearChart(TDrawContext& /*Ctx: not used by the linear chart*/, TCanva
     auto glyphOf = [&](int i, ShortString& text, TColor& colour) {
         const int row = GlyphIndexTable[i];
         if (row < 0 || row >= BodyCount) return false;
-        text = GlyphText(ObjectGlyphChars[row]);
+        text = GlyphText(i == bdSun && IsHeliocentricType(Ctx.CoordType) ? EarthGlyphChar
+                                                                         : ObjectGlyphChars[row]);
         colour = ObjectGlyphs[row].Color;
         return true;
     };

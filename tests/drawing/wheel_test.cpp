@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "drawing/object_glyphs.h"
 #include "drawing_test_support.h"
 #include "foundations/settings.h"
 #include "rtl/random.h"
@@ -138,6 +141,18 @@ TEST(DrawChart, HelioDrawsNoRetrogradeMark) {
     helio.Draw(4);
     const auto h = Texts(helio.canvas);
     EXPECT_EQ(std::find(h.begin(), h.end(), "#"), h.end());
+}
+
+TEST(DrawChart, BodyZeroOfAHeliocentricChartIsDrawnAsTheEarth) {
+    // (Helio Lat. has no value for body 0, so only Helio shows it.)
+    const std::string earth(1, static_cast<char>(EarthGlyphChar));
+    for (int type : {0, 1, 4}) {
+        Picture p;
+        p.Draw(type);
+        const auto texts = Texts(p.canvas);
+        const bool drawn = std::find(texts.begin(), texts.end(), earth) != texts.end();
+        EXPECT_EQ(drawn, IsHeliocentricType(type)) << type;
+    }
 }
 
 TEST(DrawChart, InMundoShowsHouseGlyphsInTheBandThenSignsAgain) {
