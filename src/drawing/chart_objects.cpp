@@ -1,5 +1,6 @@
 #include "drawing/chart_objects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include "drawing/house_warp.h"
 #include "drawing/label_layout.h"
 #include "drawing/object_glyphs.h"
+#include "drawing/wheel_layout.h"
 #include "foundations/angles.h"
 #include "foundations/glyph_tables.h"
 #include "foundations/position_format.h"
@@ -104,6 +106,7 @@ struct ObjectPass {
     bool AutoSide;
     bool SecondOn;
     const TChartObjects& ChartA;  // chart 1, whose cusps the cusp labels compare
+    const TWheelLayout& Frame;    // rings and cusp lines of chart 1, in pixels
 };
 
 // The label of object i of chart k after the cusp rules.
@@ -141,6 +144,36 @@ ShortString ObjectLabel(const ObjectPass& P, int k, int i, double lambda) {
 void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
                      double lift);
 
+// The house (1..12) that holds the value of object i among the cusps of
+// Values, 0 when a cusp has no value.
+int HouseOf(const TBodyValues& Values, int i) {
+    for (int h = 1; h <= 12; ++h)
+        if (Values[CuspBody(h)] == NoValue) return 0;
+    const double v = NormMod(360, Values[i]);
+    for (int h = 1; h <= 12; ++h) {
+        const double a = NormMod(360, Values[CuspBody(h)]);
+        const double b = NormMod(360, Values[CuspBody(h == 12 ? 1 : h + 1)]);
+        if (NormMod(360, v - a) < NormMod(360, b - a)) return h;
+    }
+    return 1;
+}
+
+// The placed texts as the record keeps them: the glyph first, the label's
+// parts, the retrograde mark last; texts that draw nothing left out.
+std::vector<TLayoutText> TextsAt(const TGlyphTexts& T, const TPoint* At) {
+    std::vector<TLayoutText> out;
+    const std::size_t n = T.Texts.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const TGlyphText& t = T.Texts[j];
+        if (t.Width <= 0) continue;
+        const TTextPart part = j == 0 && T.HasGlyph           ? TTextPart::Glyph
+                               : j + 1 == n && T.HasRetroMark ? TTextPart::Mark
+                                                              : TTextPart::Label;
+        out.push_back({part, {At[j].X, At[j].Y, At[j].X + t.Width, At[j].Y + t.Height}});
+    }
+    return out;
+}
+
 void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
                    double lift) {
     TDrawContext& Ctx = P.Ctx;
@@ -169,6 +202,12 @@ void DrawOneObject(const ObjectPass& P, int k, const TChartObjects& C, int i, do
         pointer(Ctx.Trans_RM1[i], Ctx.Trans_RM2[i], pal.Color_Planets_Metka_Chart2, 1);
     }
 
+    if (Ctx.Layout != nullptr && chart1 && IsCuspBody(i)) {
+        const double scale = static_cast<double>(P.Centre.Radius) / st.RMax;
+        Ctx.Layout->Lines.push_back({IsAngularCusp(i) ? TLineKind::Angle : TLineKind::Cusp,
+                                     i - FirstCuspBody + 1, lambda, PlaceAngle({0, P.Rotation, D}),
+                                     Ctx.Radix_RM1[i] * scale, Ctx.Radix_RM2[i] * scale});
+    }
     DrawPositionDot(Ctx, P.Centre, st, chart1 ? Ctx.ObjR1[i] : Ctx.ObjR5[i], P.Rotation, D);
     DrawObjectTexts(P, k, C, i, shift, lift);
 }
@@ -207,6 +246,7 @@ ObjectTexts MeasureObjectTexts(const ObjectPass& P, int k, const TChartObjects& 
                        TruncInt(static_cast<Extended>(g.Size) * st.Scale_For_Planets_Size / 100),
                        P.Centre.Radius),
         g.Color, g.Style};
+    if (i == bdSun && IsHeliocentricType(Ctx.CoordType)) glyph.Ch = EarthGlyphChar;
 
     const bool cusp = IsCuspBody(i);
     // The label, which only the glyph beside its texts shows (a radial glyph
@@ -259,6 +299,15 @@ void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, 
                     at.data(), Ctx.GlyphPos[k][i], Ctx.GlyphSize[k][i], Ctx.LabelSide[k][i],
                     Ctx.LabelBelow[k][i], P.AutoSide, frame);
     WriteGlyphTexts(Ctx, texts.Texts, at.data(), P.ShowBoxes, frame);
+    if (Ctx.Layout != nullptr && k == 1 && !IsCuspBody(i)) {
+        TLayoutObject o;
+        o.Body = i;
+        o.Lon = C.Values[i];
+        o.Angle = PlaceAngle({0, P.Rotation, WarpLongitude(Ctx, C.Values[i])});
+        o.House = HouseOf(C.Values, i);
+        o.Texts = TextsAt(texts.Texts, at.data());
+        Ctx.Layout->Bodies.push_back(std::move(o));
+    }
 }
 
 void DrawHouseNumbers(const ObjectPass& P);
@@ -420,6 +469,32 @@ void DrawHouseNumbers(const ObjectPass& P) {
     }
 }
 
+// The rings of the wheel and the cusp lines chart 1 draws, in pixels.
+TWheelLayout WheelFrame(const TDrawContext& Ctx, const TCentre& Centre, const TChartStyle& Style,
+                        double Rotation, const TChartObjects& ChartA) {
+    TWheelLayout f;
+    f.CX = Centre.CX + 0.5;  // pixel centres
+    f.CY = Centre.CY + 0.5;
+    const double scale = static_cast<double>(Centre.Radius) / Style.RMax;
+    const bool cusps = ArrayHasCusps(ChartA.Values);
+    if (Style.R3 > 0 && Style.R4 > Style.R3) f.Band = TRing{Style.R3 * scale, Style.R4 * scale};
+    const bool houseRing = cusps && Style.House_Coil_R1 > Style.R1 &&
+                           (Style.Draw_House_Coil == 1 || Style.Fill_House == 1);
+    if (houseRing) f.Houses = TRing{Style.R1 * scale, Style.House_Coil_R1 * scale};
+    std::int32_t inner = Style.R1;
+    if (Style.Style == 0) inner = std::max(inner, Style.R2);
+    if (houseRing) inner = std::max(inner, Style.House_Coil_R1);
+    if (Style.R3 > inner) f.Objects = TRing{inner * scale, Style.R3 * scale};
+    for (int i = FirstCuspBody; i <= LastCuspBody; ++i) {
+        if (ChartA.Flags[i] == 0 || ChartA.Values[i] == NoValue) continue;
+        const double D = WarpLongitude(Ctx, ChartA.Values[i]);
+        f.Lines.push_back({IsAngularCusp(i) ? TLineKind::Angle : TLineKind::Cusp,
+                           i - FirstCuspBody + 1, ChartA.Values[i], PlaceAngle({0, Rotation, D}),
+                           Ctx.Radix_RM1[i] * scale, Ctx.Radix_RM2[i] * scale});
+    }
+    return f;
+}
+
 }  // namespace
 
 void DrawObjects(TDrawContext& Ctx, bool FirstOn, const TChartObjects& ChartA, bool SecondOn,
@@ -434,8 +509,17 @@ void DrawObjects(TDrawContext& Ctx, bool FirstOn, const TChartObjects& ChartA, b
     for (int k = 1; k <= 2; ++k) Ctx.GlyphPos[k].fill(TPoint{});
     Ctx.Canvas->backgroundMode = bkTransparent;
 
+    const TWheelLayout frame = WheelFrame(Ctx, Centre, Style, Rotation, ChartA);
+    if (Ctx.Layout != nullptr) {
+        Ctx.Layout->Linear = false;
+        Ctx.Layout->CX = frame.CX;
+        Ctx.Layout->CY = frame.CY;
+        Ctx.Layout->Objects = frame.Objects;
+        Ctx.Layout->Band = frame.Band;
+        Ctx.Layout->Houses = frame.Houses;
+    }
     const ObjectPass pass{Ctx,       Centre,   Style,    Rotation, GlyphIndexTable,
-                          ShowBoxes, AutoSide, SecondOn, ChartA};
+                          ShowBoxes, AutoSide, SecondOn, ChartA,   frame};
     if (FirstOn) DrawChartObjects(pass, 1, ChartA, gsize);
     if (SecondOn) DrawChartObjects(pass, 2, ChartB, gsize);
 

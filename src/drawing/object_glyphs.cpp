@@ -46,6 +46,8 @@ void SetTextFont(TDrawContext& Ctx, const char* Name, TFontStyles Style, TColor 
 
 }  // namespace
 
+bool IsHeliocentricType(std::int32_t CoordType) { return CoordType == 4 || CoordType == 10; }
+
 ShortString GlyphText(std::uint16_t Ch) { return ShortString(1, static_cast<char>(Ch & 0xFF)); }
 
 std::int32_t GlyphFontHeight(const TDrawContext& Ctx, std::int32_t Size) {

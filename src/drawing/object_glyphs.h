@@ -37,6 +37,11 @@ struct TWheelPlace {
 // The font style of the numbers of the radial layout.
 inline constexpr TFontStyles RadialNumberStyle = fsBold;
 
+// The glyph character of the Earth, which body 0 is in the heliocentric
+// coordinate types (4 and 10).
+inline constexpr std::uint16_t EarthGlyphChar = 253;
+bool IsHeliocentricType(std::int32_t CoordType);
+
 // The label separator: a label holding it is drawn as lines.
 inline constexpr char LabelSeparator = '\x01';
 

@@ -8,7 +8,7 @@ constexpr FaceId N2 = FaceId::NotoSansSymbols2;
 constexpr FaceId T = FaceId::LiberationSans;
 }  // namespace
 
-const std::array<OrvaGlyph, 76> kOrvaGlyphs = {{
+const std::array<OrvaGlyph, 77> kOrvaGlyphs = {{
     // Bodies.
     {91, S, U"\u2609", "Sun"},
     {95, S, U"\u263D", "Moon"},
@@ -50,6 +50,7 @@ const std::array<OrvaGlyph, 76> kOrvaGlyphs = {{
     {126, N2, U"\u2BD8", "Proserpine"},
     {162, T, U"Ep", "Ep"},
     {161, T, U"Vx", "Vx"},
+    {253, S, U"\u2295", "Earth"},  // body 0 of a heliocentric chart
     // Signs.
     {165, S, U"\u2648", "Aries"},
     {167, S, U"\u2649", "Taurus"},

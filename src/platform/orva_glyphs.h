@@ -18,6 +18,6 @@ struct OrvaGlyph {
     std::string_view meaning;
 };
 
-extern const std::array<OrvaGlyph, 76> kOrvaGlyphs;
+extern const std::array<OrvaGlyph, 77> kOrvaGlyphs;
 
 }  // namespace natal::platform
