@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -107,6 +109,8 @@ struct ObjectPass {
     bool SecondOn;
     const TChartObjects& ChartA;  // chart 1, whose cusps the cusp labels compare
     const TWheelLayout& Frame;    // rings and cusp lines of chart 1, in pixels
+    // Objects whose radial labels stand in a row beside the glyph.
+    std::array<bool, BodyCount>& Beside;
 };
 
 // The label of object i of chart k after the cusp rules.
@@ -286,13 +290,34 @@ TWheelPlace GlyphPlace(const ObjectPass& P, int k, const TChartObjects& C, int i
     return {R, P.Rotation, D + shift};
 }
 
+// The texts of object i placed with its glyph Shift degrees along and Lift
+// pixels out, as the record keeps them.
+std::vector<TLayoutText> PlacedTexts(const ObjectPass& P, int k, const TChartObjects& C, int i,
+                                     const ObjectTexts& T, double Shift, double Lift) {
+    if (!T.Shown) return {};
+    if (P.Beside[i] && T.Texts.Radial && !T.Texts.Beside) {
+        ObjectTexts beside = T;
+        beside.Texts.Beside = true;
+        return PlacedTexts(P, k, C, i, beside, Shift, Lift);
+    }
+    std::vector<TPoint> at(T.Texts.Texts.size());
+    TPoint pos;
+    TGlyphSize box;
+    std::uint8_t side = P.Ctx.LabelSide[k][i], below = P.Ctx.LabelBelow[k][i];
+    TTextBox frame;
+    PlaceGlyphTexts(P.Ctx, T.Texts, P.Centre, P.Style, GlyphPlace(P, k, C, i, Shift, Lift),
+                    at.data(), pos, box, side, below, P.AutoSide, frame);
+    return TextsAt(T.Texts, at.data());
+}
+
 // Draws the texts of object i of chart k, its glyph at Place; the glyph's
 // corner, box and label placement go to the context.
 void DrawObjectTexts(const ObjectPass& P, int k, const TChartObjects& C, int i, double shift,
                      double lift) {
     TDrawContext& Ctx = P.Ctx;
-    const ObjectTexts texts = MeasureObjectTexts(P, k, C, i);
+    ObjectTexts texts = MeasureObjectTexts(P, k, C, i);
     if (!texts.Shown) return;
+    texts.Texts.Beside = texts.Texts.Radial && P.Beside[i];
     std::vector<TPoint> at(texts.Texts.Texts.size());
     TTextBox frame;
     PlaceGlyphTexts(Ctx, texts.Texts, P.Centre, P.Style, GlyphPlace(P, k, C, i, shift, lift),
@@ -333,8 +358,13 @@ private:
 // Moves the glyphs of objects whose texts overlap further apart: first the
 // bodies and points among themselves, then the cusps, each against the house
 // numbers and the texts of the other class.
+void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const TBodyValues& disp,
+                       const std::array<ObjectTexts, BodyCount>& texts,
+                       const std::vector<int>& others, const TTextBoxes& fixed, TBodyValues& shift,
+                       TBodyValues& lift);
+
 void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TBodyValues& disp,
-                    const TBodyValues& lift, TBodyValues& shift) {
+                    TBodyValues& lift, TBodyValues& shift) {
     TDrawContext& Ctx = P.Ctx;
     std::vector<int> others, cusps;
     for (int i = 0; i < BodyCount; ++i) {
@@ -403,6 +433,343 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
     };
     SeparateTexts(disp, others, fixedWith(cusps), measure, shift, reach);
     SeparateTexts(disp, cusps, fixedWith(others), measure, shift, reach);
+    if (k == 1) KeepTextsInHouses(P, k, C, disp, texts, others, fixedWith(cusps), shift, lift);
+}
+
+// One object's texts where they stand in the layout.
+struct PlacedObject {
+    int Body = -1;
+    std::vector<TLayoutText> Texts;
+};
+
+const TTextBox* GlyphBoxOf(const std::vector<TLayoutText>& Texts) {
+    for (const TLayoutText& t : Texts)
+        if (t.Part == TTextPart::Glyph) return &t.Box;
+    return nullptr;
+}
+
+// What a broken rule weighs when places are compared: texts that overlap
+// are worst (they cannot be read at all), then a text outside its house or
+// under a line (it is read as in another house), then a text on a ring, then
+// a part nearer another glyph.
+constexpr long kOverlap = 1000000;
+constexpr long kMisplaced = 10000;
+constexpr long kHardFault = 1000;
+constexpr long kSoftFault = 10;
+
+// What object texts Mine break of the rules that need no other object: the
+// house sector S (when there are houses), the band, the house ring, the
+// lines, and with Strict the objects ring.
+long OwnFaults(const TWheelLayout& F, const THouseSector* S, int House,
+               const std::vector<TLayoutText>& Mine, bool Strict,
+               long Bound = std::numeric_limits<long>::max()) {
+    long cost = 0;
+    const int next = House == 12 ? 1 : House + 1;
+    for (const TLayoutText& t : Mine) {
+        if (F.Band && BoxOnRing(F, *F.Band, t.Box)) cost += kHardFault;
+        if (F.Houses && BoxOnRing(F, *F.Houses, t.Box)) cost += kHardFault;
+        if (Strict && F.Objects && !BoxWithinRing(F, *F.Objects, t.Box)) cost += kHardFault;
+        if (cost >= Bound) return cost;
+        if (S != nullptr && !BoxInSector(F, *S, t.Box)) {
+            cost += kMisplaced;  // in another house: the lines there say no more
+            if (cost >= Bound) return cost;
+            continue;
+        }
+        // Inside its house's sector only the house's own two lines can touch it.
+        for (const TLayoutLine& line : F.Lines)
+            if ((S == nullptr || line.House == House || line.House == next) &&
+                LineThroughBox(F, line, t.Box)) {
+                cost += kMisplaced;
+                if (cost >= Bound) return cost;
+            }
+    }
+    return cost;
+}
+
+// Whether the label parts and mark of A stand nearer the glyph box G than
+// their own glyph.
+bool PartsNearer(const std::vector<TLayoutText>& A, const TTextBox& G) {
+    const TTextBox* own = GlyphBoxOf(A);
+    if (own == nullptr) return false;
+    for (const TLayoutText& t : A)
+        if (t.Part != TTextPart::Glyph && CentreToBox(t.Box, G) <= CentreToBox(t.Box, *own))
+            return true;
+    return false;
+}
+
+// Overlaps of the texts of two objects, and parts of either nearer the
+// other's glyph than their own.
+long PairFaults(const std::vector<TLayoutText>& A, const std::vector<TLayoutText>& B) {
+    if (A.empty() || B.empty()) return 0;
+    // Texts whose bounds lie further apart than either object is wide can
+    // neither overlap nor stand nearer the other's glyph than their own.
+    auto bound = [](const std::vector<TLayoutText>& T) {
+        TTextBox b = T.front().Box;
+        for (const TLayoutText& t : T) {
+            b.Left = std::min(b.Left, t.Box.Left);
+            b.Top = std::min(b.Top, t.Box.Top);
+            b.Right = std::max(b.Right, t.Box.Right);
+            b.Bottom = std::max(b.Bottom, t.Box.Bottom);
+        }
+        return b;
+    };
+    const TTextBox a = bound(A), b = bound(B);
+    const double gapX = std::max({0, a.Left - b.Right, b.Left - a.Right});
+    const double gapY = std::max({0, a.Top - b.Bottom, b.Top - a.Bottom});
+    auto diagonal2 = [](const TTextBox& t) {
+        const double w = t.Right - t.Left, h = t.Bottom - t.Top;
+        return w * w + h * h;
+    };
+    if (gapX * gapX + gapY * gapY > std::max(diagonal2(a), diagonal2(b))) return 0;
+    long cost = 0;
+    for (const TLayoutText& a : A)
+        for (const TLayoutText& b : B)
+            if (BoxesOverlap(a.Box, b.Box)) cost += kOverlap;
+    const TTextBox* ga = GlyphBoxOf(A);
+    const TTextBox* gb = GlyphBoxOf(B);
+    if (gb != nullptr && PartsNearer(A, *gb)) cost += kSoftFault;
+    if (ga != nullptr && PartsNearer(B, *ga)) cost += kSoftFault;
+    return cost;
+}
+
+// The faults of Mine with the texts of the other objects and the fixed texts.
+long NeighbourFaults(const std::vector<TLayoutText>& Mine, int Body,
+                     const std::vector<PlacedObject>& Placed, const TTextBoxes* Fixed) {
+    long cost = 0;
+    for (const PlacedObject& o : Placed)
+        if (o.Body != Body && o.Body >= 0) cost += PairFaults(Mine, o.Texts);
+    if (Fixed != nullptr)
+        for (const TLayoutText& a : Mine)
+            for (const TTextBox& b : *Fixed)
+                if (BoxesOverlap(a.Box, b)) cost += kOverlap;
+    return cost;
+}
+
+// Keeps every body's and point's texts inside its own house, off the band,
+// the house ring and the lines, apart from the others' and nearer its own
+// glyph than any other. Where the texts as laid out already keep this,
+// nothing changes. Otherwise the objects of each house that breaks it are
+// placed again inside the house, among the places where each on its own
+// breaks nothing (nearest its true place first: beside one another, lifted
+// or lowered, the radial labels also in a row beside the glyph where the
+// house is too narrow for their columns), so that they keep clear of one
+// another; where no such choice is found within a bound on the work, each
+// takes in turn its least bad place, and the house keeps its texts where
+// they stood when that is no better.
+void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const TBodyValues& disp,
+                       const std::array<ObjectTexts, BodyCount>& texts,
+                       const std::vector<int>& others, const TTextBoxes& fixed, TBodyValues& shift,
+                       TBodyValues& lift) {
+    TDrawContext& Ctx = P.Ctx;
+    const TWheelLayout& F = P.Frame;
+    const std::vector<THouseSector> sectors = HouseSectors(F);
+    std::array<int, BodyCount> house{};
+    std::array<PlacedObject, BodyCount> placedAt{};
+    for (int i : others) {
+        house[i] = sectors.empty() ? 0 : HouseOf(C.Values, i);
+        placedAt[i] = {i, PlacedTexts(P, k, C, i, texts[i], shift[i], lift[i])};
+    }
+    auto sectorOf = [&](int i) -> const THouseSector* {
+        return house[i] > 0 ? &sectors[static_cast<std::size_t>(house[i] - 1)] : nullptr;
+    };
+    auto placedList = [&] {
+        std::vector<PlacedObject> list;
+        for (int i : others)
+            if (placedAt[i].Body >= 0) list.push_back(placedAt[i]);
+        return list;
+    };
+    auto faultsAt = [&](int i, const std::vector<TLayoutText>& t, bool strict,
+                        const std::vector<PlacedObject>& placed, const TTextBoxes* obstacles,
+                        long bound) {
+        const long own = OwnFaults(F, sectorOf(i), house[i], t, strict, bound);
+        return own >= bound ? own : own + NeighbourFaults(t, i, placed, obstacles);
+    };
+    constexpr long kUnbounded = std::numeric_limits<long>::max();
+
+    // The houses (0: the whole wheel, without houses) whose objects break a rule.
+    std::vector<bool> bad(13, false);
+    bool any = false;
+    {
+        const std::vector<PlacedObject> all = placedList();
+        for (int i : others)
+            if (faultsAt(i, placedAt[i].Texts, false, all, nullptr, kUnbounded) > 0)
+                any = bad[static_cast<std::size_t>(house[i])] = true;
+    }
+    if (!any) return;
+
+    const double glyphRadius =
+        static_cast<double>(Ctx.Radix_R[bdSun]) * P.Centre.Radius / P.Style.RMax;
+    const double pxPerDegree = std::max(1.0, glyphRadius * std::numbers::pi / 180);
+    const std::int32_t gsize = GlyphPixelSize(Ctx, ObjectGlyphs[0].Size, P.Centre.Radius);
+    const double liftStep = std::max(2.0, gsize / 4.0);
+    constexpr double kAngleStep = 0.5;        // degrees between the places tried
+    constexpr double kRowPenalty = 60;        // pixels of moving a column rather than a row
+    constexpr std::size_t kMaxOptions = 200;  // places kept for each object
+    constexpr long kSearchBudget = 100000;    // pairs of places compared at most
+
+    struct Place {
+        double Shift = 0, Lift = 0;
+        bool Row = false;
+    };
+    struct Candidate {
+        Place At;
+        double Cost = 0;  // how far from where the object belongs
+    };
+    // The places of object i, nearest its true place first, for shifts from
+    // Lo to Hi (those that keep its glyph's place within its house).
+    auto candidatesFor = [&](int i, double Lo, double Hi) {
+        std::vector<Candidate> list;
+        const bool radial = texts[i].Shown && texts[i].Texts.Radial;
+        for (bool row : {false, true}) {
+            if (row && !radial) continue;
+            for (int j = -8; j <= 6; ++j)
+                for (double s = std::ceil(Lo / kAngleStep) * kAngleStep; s <= Hi; s += kAngleStep)
+                    list.push_back({{s, j * liftStep, row},
+                                    std::fabs(s) * pxPerDegree + 1.5 * std::fabs(j * liftStep) +
+                                        (row ? kRowPenalty : 0)});
+        }
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.Cost < b.Cost; });
+        return list;
+    };
+    auto textsAt = [&](int i, const Place& at) {
+        P.Beside[i] = at.Row;
+        return PlacedTexts(P, k, C, i, texts[i], at.Shift, at.Lift);
+    };
+
+    for (int h = 0; h <= 12; ++h) {
+        if (!bad[static_cast<std::size_t>(h)]) continue;
+        // The sector of the house in display longitudes, and its objects in
+        // the order of their places within it.
+        double from = 0, sweep = 360;
+        if (h > 0) {
+            from = WarpLongitude(Ctx, C.Values[CuspBody(h)]);
+            sweep =
+                NormMod(360, WarpLongitude(Ctx, C.Values[CuspBody(h == 12 ? 1 : h + 1)]) - from);
+        }
+        std::vector<int> group;
+        for (int i : others)
+            if (house[i] == h) group.push_back(i);
+        auto within = [&](int i) { return h > 0 ? NormMod(360, disp[i] - from) : 0.0; };
+        std::stable_sort(group.begin(), group.end(),
+                         [&](int a, int b) { return within(a) < within(b); });
+        auto shiftRange = [&](int i, double& lo, double& hi) {
+            lo = h > 0 ? -within(i) : -30.0;
+            hi = h > 0 ? sweep - within(i) : 30.0;
+        };
+        auto commit = [&](int i, const Place& at, std::vector<TLayoutText> t) {
+            shift[i] = at.Shift;
+            lift[i] = at.Lift;
+            P.Beside[i] = at.Row;
+            placedAt[i] = {i, std::move(t)};
+        };
+
+        // What the group breaks where it stands, weighed as the places tried are.
+        long standing = 0;
+        {
+            const std::vector<PlacedObject> all = placedList();
+            for (int i : group)
+                standing += faultsAt(i, placedAt[i].Texts, true, all, &fixed, kUnbounded);
+        }
+        const std::array<PlacedObject, BodyCount> standingAt = placedAt;
+        const TBodyValues standingShift = shift, standingLift = lift;
+        for (int i : group) placedAt[i].Body = -1;
+
+        // The places where each object on its own breaks nothing, then a
+        // choice of one for each that keeps them clear of one another:
+        // forward checking, the object with the fewest places left first.
+        struct Option {
+            Place At;
+            std::vector<TLayoutText> Texts;
+        };
+        const std::vector<PlacedObject> outside = placedList();
+        const std::size_t count = group.size();
+        std::vector<std::vector<Option>> options(count);
+        for (std::size_t n = 0; n < count; ++n) {
+            const int i = group[n];
+            double lo = 0, hi = 0;
+            shiftRange(i, lo, hi);
+            for (const Candidate& c : candidatesFor(i, lo, hi)) {
+                std::vector<TLayoutText> t = textsAt(i, c.At);
+                if (faultsAt(i, t, true, outside, &fixed, 1) != 0) continue;
+                options[n].push_back({c.At, std::move(t)});
+                if (options[n].size() >= kMaxOptions) break;
+            }
+        }
+        std::vector<std::size_t> pick(count, 0);
+        std::vector<bool> assigned(count, false);
+        std::vector<std::vector<std::size_t>> domain(count);
+        for (std::size_t n = 0; n < count; ++n)
+            for (std::size_t o = 0; o < options[n].size(); ++o) domain[n].push_back(o);
+        long budget = kSearchBudget;
+        std::function<bool(std::size_t)> search = [&](std::size_t done) {
+            if (done == count) return true;
+            std::size_t v = count;
+            for (std::size_t n = 0; n < count; ++n)
+                if (!assigned[n] && (v == count || domain[n].size() < domain[v].size())) v = n;
+            const std::vector<std::size_t> mine = domain[v];
+            for (std::size_t o : mine) {
+                std::vector<std::vector<std::size_t>> saved = domain;
+                bool possible = true;
+                for (std::size_t u = 0; u < count && possible; ++u) {
+                    if (assigned[u] || u == v) continue;
+                    std::vector<std::size_t> left;
+                    for (std::size_t x : domain[u]) {
+                        if (--budget < 0) return false;
+                        if (PairFaults(options[v][o].Texts, options[u][x].Texts) == 0)
+                            left.push_back(x);
+                    }
+                    domain[u] = std::move(left);
+                    possible = !domain[u].empty();
+                }
+                if (possible) {
+                    assigned[v] = true;
+                    pick[v] = o;
+                    if (search(done + 1)) return true;
+                    assigned[v] = false;
+                }
+                domain = std::move(saved);
+                if (budget < 0) return false;
+            }
+            return false;
+        };
+        if (search(0)) {
+            for (std::size_t n = 0; n < count; ++n)
+                commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts);
+            continue;
+        }
+
+        // No such choice: each object in turn at its least bad place (where
+        // it stands tried first), kept only when the house breaks less so.
+        long total = 0;
+        std::array<Place, BodyCount> chosen{};
+        for (int i : group) {
+            double lo = 0, hi = 0;
+            shiftRange(i, lo, hi);
+            std::vector<Candidate> candidates = candidatesFor(i, lo, hi);
+            candidates.insert(candidates.begin(), {{shift[i], lift[i], false}, 0});
+            const std::vector<PlacedObject> placed = placedList();
+            long best = kUnbounded;
+            for (const Candidate& c : candidates) {
+                const long cost = faultsAt(i, textsAt(i, c.At), true, placed, &fixed, best);
+                if (cost < best) {
+                    best = cost;
+                    chosen[i] = c.At;
+                    if (cost == 0) break;
+                }
+            }
+            total += best;
+            commit(i, chosen[i], textsAt(i, chosen[i]));
+        }
+        if (standing <= total) {
+            for (int i : group) {
+                placedAt[i] = standingAt[i];
+                shift[i] = standingShift[i];
+                lift[i] = standingLift[i];
+                P.Beside[i] = false;
+            }
+        }
+    }
 }
 
 void DrawChartObjects(const ObjectPass& P, int k, const TChartObjects& C, std::int32_t gsize) {
@@ -518,8 +885,9 @@ void DrawObjects(TDrawContext& Ctx, bool FirstOn, const TChartObjects& ChartA, b
         Ctx.Layout->Band = frame.Band;
         Ctx.Layout->Houses = frame.Houses;
     }
-    const ObjectPass pass{Ctx,       Centre,   Style,    Rotation, GlyphIndexTable,
-                          ShowBoxes, AutoSide, SecondOn, ChartA,   frame};
+    std::array<bool, BodyCount> beside{};
+    const ObjectPass pass{Ctx,      Centre,   Style,  Rotation, GlyphIndexTable, ShowBoxes,
+                          AutoSide, SecondOn, ChartA, frame,    beside};
     if (FirstOn) DrawChartObjects(pass, 1, ChartA, gsize);
     if (SecondOn) DrawChartObjects(pass, 2, ChartB, gsize);
 

@@ -26,7 +26,8 @@ double SegmentPointDistance(Pt a, Pt b, Pt p) {
     const double len2 = dx * dx + dy * dy;
     double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 bool PointInBox(Pt p, const TTextBox& B) {
@@ -36,7 +37,7 @@ bool PointInBox(Pt p, const TTextBox& B) {
 double PointToBox(Pt p, const TTextBox& B) {
     const double dx = std::max({B.Left - p.x, 0.0, p.x - B.Right});
     const double dy = std::max({B.Top - p.y, 0.0, p.y - B.Bottom});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 bool SegmentsCross(Pt a, Pt b, Pt c, Pt d) {
@@ -66,9 +67,9 @@ double SegmentToBox(Pt a, Pt b, const TTextBox& B) {
 void RadialExtent(const TWheelLayout& L, const TTextBox& B, double& Near, double& Far) {
     const Pt c{L.CX, L.CY};
     Near = PointToBox(c, B);
-    Far = 0;
-    for (double x : {B.Left, B.Right})
-        for (double y : {B.Top, B.Bottom}) Far = std::max(Far, std::hypot(x - c.x, y - c.y));
+    const double dx = std::max(std::fabs(B.Left - c.x), std::fabs(B.Right - c.x));
+    const double dy = std::max(std::fabs(B.Top - c.y), std::fabs(B.Bottom - c.y));
+    Far = std::sqrt(dx * dx + dy * dy);
 }
 
 const char* PartName(TTextPart P) {

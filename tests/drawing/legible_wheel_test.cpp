@@ -14,6 +14,7 @@
 #include "chart/compute_chart.h"
 #include "drawing/chart_style.h"
 #include "drawing/wheel.h"
+#include "drawing/wheel_layout.h"
 #include "foundations/angles.h"
 #include "foundations/glyph_tables.h"
 #include "foundations/settings.h"
@@ -284,14 +285,15 @@ TEST_F(LegibleWheel, NothingIsDrawnOutsideThePicture) {
         }
 }
 
-// A chart whose texts overlap nowhere: ten planets and the node far apart,
-// equal houses. Its call log on the recording canvas is the one of the
-// drawing before crowded texts were laid out again (FNV-1a of every call).
+// A chart whose texts overlap nowhere and stand each in its own house, off
+// the rings and the lines: ten planets and the node in the middle of the
+// houses, equal houses. Its call log on the recording canvas is the one of
+// the drawing before crowded texts were laid out again (FNV-1a of every call).
 TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
     TChartData chart = Compute(1990, 6, 15, 14.30, 2, 52.31, 13.24, false);
-    for (int b = 0; b <= 9; ++b) chart.GeoLon[b] = 5.0 + 36.0 * b;
+    for (int b = 0; b <= 9; ++b) chart.GeoLon[b] = 30.0 + 30.0 * b;
     for (int b = 0; b <= 9; ++b) chart.Speed[b] = b == 4 ? -0.1 : 0.5;
-    chart.GeoLon[30] = 25.0;
+    chart.GeoLon[30] = 330.0;
     for (int h = 1; h <= 12; ++h) chart.GeoLon[17 + h] = 15.0 + 30.0 * (h - 1);
     ChartPalette = BuiltInChartPalette;
     struct Case {
@@ -300,9 +302,9 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         std::uint64_t log;
     };
     const Case cases[] = {
-        {false, 450, 10026054385687851877ull}, {false, 600, 9082223005505291058ull},
-        {false, 900, 7806178402062900620ull},  {true, 450, 9620499529957586936ull},
-        {true, 600, 15590574250865917108ull},  {true, 900, 17961145797276742466ull},
+        {false, 450, 14258517350871324797ull}, {false, 600, 3848722190219236255ull},
+        {false, 900, 11197255465703176682ull}, {true, 450, 14585458643692662225ull},
+        {true, 600, 14833576769747741952ull},  {true, 900, 17345464823082771702ull},
     };
     for (const Case& c : cases) {
         ChartStyle = BuiltInChartStyle;
@@ -314,7 +316,13 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         }
         SetRandSeed(20061001);
         platform::RecordingCanvas canvas;
+        TWheelLayout layout;
+        DrawCtx.Layout = &layout;
         DrawOn(canvas, chart, c.size);
+        DrawCtx.Layout = nullptr;
+        std::string faults;
+        for (const std::string& f : LayoutFaults(layout)) faults += "\n  " + f;
+        EXPECT_EQ(faults, "") << (c.standard ? "standard " : "radial ") << c.size;
         std::uint64_t h = 1469598103934665603ull;
         for (const auto& call : canvas.calls) {
             const std::string line = call.ToString() + " " + call.font.name + " " +
