@@ -1,5 +1,7 @@
 #include "drawing/aspect_lines.h"
 
+#include <cmath>
+
 #include "drawing/house_warp.h"
 #include "drawing/object_glyphs.h"
 #include "drawing/picture.h"
@@ -51,31 +53,39 @@ bool MeetsAny(const TTextBox& B, const std::vector<TTextBox>& Taken) {
 
 // The aspect glyph in the middle of the chord P1-P2; where that cell meets a
 // glyph drawn before, the first place along the chord, stepping out from the
-// middle both ways, where it meets none.
+// middle both ways, where it meets none; failing that, the same beside the
+// chord, one and then two glyph heights off it.
 TTextBox DrawAspectGlyph(TCanvas& Canvas, TPoint P1, TPoint P2, std::uint16_t Glyph,
                          const std::vector<TTextBox>& Taken) {
     Canvas.font.name = "OrvaFont";
     const ShortString g = GlyphText(Glyph);
     const std::int32_t w = Canvas.TextWidth(g), h = Canvas.TextHeight(g);
-    auto cellAt = [&](double t) {
-        const std::int32_t x = t == 0.5 ? (P1.X + P2.X) / 2
-                                        : RoundInt(P1.X + (P2.X - P1.X) * static_cast<Extended>(t));
-        const std::int32_t y = t == 0.5 ? (P1.Y + P2.Y) / 2
-                                        : RoundInt(P1.Y + (P2.Y - P1.Y) * static_cast<Extended>(t));
+    const double dx = P2.X - P1.X, dy = P2.Y - P1.Y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    auto cellAt = [&](double t, double off) {
+        std::int32_t x = (P1.X + P2.X) / 2, y = (P1.Y + P2.Y) / 2;
+        if (t != 0.5 || off != 0) {
+            const double nx = length > 0 ? -dy / length : 0, ny = length > 0 ? dx / length : 0;
+            x = RoundInt(P1.X + dx * static_cast<Extended>(t) + nx * off);
+            y = RoundInt(P1.Y + dy * static_cast<Extended>(t) + ny * off);
+        }
         return TTextBox{x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h};
     };
-    TTextBox cell = cellAt(0.5);
+    TTextBox cell = cellAt(0.5, 0);
     if (MeetsAny(cell, Taken)) {
-        for (int k = 1; k <= 15; ++k) {
-            const TTextBox a = cellAt(0.5 + 0.03 * k), b = cellAt(0.5 - 0.03 * k);
-            if (!MeetsAny(a, Taken)) {
-                cell = a;
-                break;
+        bool found = false;
+        for (const double off : {0.0, 1.0 * h, -1.0 * h, 2.0 * h, -2.0 * h}) {
+            for (int k = 0; k <= 15 && !found; ++k) {
+                for (const double t : {0.5 + 0.03 * k, 0.5 - 0.03 * k}) {
+                    const TTextBox c = cellAt(t, off);
+                    if (!MeetsAny(c, Taken)) {
+                        cell = c;
+                        found = true;
+                        break;
+                    }
+                }
             }
-            if (!MeetsAny(b, Taken)) {
-                cell = b;
-                break;
-            }
+            if (found) break;
         }
     }
     GlyphTextOut(Canvas, cell.Left, cell.Top, g);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
+#include <tuple>
 #include <numbers>
 #include <vector>
 
@@ -605,6 +607,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     constexpr double kAngleStep = 0.5;        // degrees between the places tried
     constexpr double kRowPenalty = 60;        // pixels of moving a column rather than a row
     constexpr std::size_t kMaxOptions = 200;  // places kept for each object
+    constexpr double kOptionCell = 1.5;       // degrees: one place kept in each
     constexpr long kSearchBudget = 100000;    // pairs of places compared at most
 
     struct Place {
@@ -689,9 +692,17 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
             const int i = group[n];
             double lo = 0, hi = 0;
             shiftRange(i, lo, hi);
+            // One place kept in each cell of a coarse grid of shifts and
+            // lifts, so that the places kept spread over the whole house.
+            std::set<std::tuple<bool, long, long>> cells;
             for (const Candidate& c : candidatesFor(i, lo, hi)) {
+                const std::tuple<bool, long, long> cell{
+                    c.At.Row, std::lround(c.At.Lift / liftStep),
+                    std::lround(std::floor(c.At.Shift / kOptionCell))};
+                if (cells.contains(cell)) continue;
                 std::vector<TLayoutText> t = textsAt(i, c.At);
                 if (faultsAt(i, t, true, outside, &fixed, 1) != 0) continue;
+                cells.insert(cell);
                 options[n].push_back({c.At, std::move(t)});
                 if (options[n].size() >= kMaxOptions) break;
             }

@@ -21,6 +21,7 @@
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
 #include "platform/recording_canvas.h"
+#include "page_chart.h"
 #include "process_state.h"
 #include "rtl/random.h"
 
@@ -152,29 +153,7 @@ struct Drawing {
 };
 
 void DrawOn(platform::Canvas& canvas, const TChartData& chart, int size) {
-    TChartPositions a;
-    ChartToPositions(chart, a);
-    TRect rect;
-    MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect,
-              {.CoordType = 0,
-               .Harmonic = 1,
-               .ChartA = a,
-               .FlagsA = chart.Flags,
-               .SpeedsA = chart.Speed,
-               .SecondOn = false,
-               .ChartB = a,
-               .FlagsB = chart.Flags,
-               .SpeedsB = chart.Speed,
-               .Options = {.AspList = nullptr,
-                           .GlyphIndexTable = GlyphIndex,
-                           .Colours = ZodiacColours,
-                           .BackColor = ChartPalette.Color_SkyColor,
-                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
-                           .ShowBoxes = false,
-                           .AutoSide = true,
-                           .AspectOwner = nullptr,
-                           .AspectMode = 0}});
+    testing::DrawPageChart(canvas, chart, nullptr, 0, size);
 }
 
 Drawing Draw(const TChartData& chart, int size, bool real) {
@@ -317,9 +296,7 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         SetRandSeed(20061001);
         platform::RecordingCanvas canvas;
         TWheelLayout layout;
-        DrawCtx.Layout = &layout;
-        DrawOn(canvas, chart, c.size);
-        DrawCtx.Layout = nullptr;
+        testing::DrawPageChart(canvas, chart, nullptr, 0, c.size, &layout);
         std::string faults;
         for (const std::string& f : LayoutFaults(layout)) faults += "\n  " + f;
         EXPECT_EQ(faults, "") << (c.standard ? "standard " : "radial ") << c.size;
