@@ -63,6 +63,9 @@ inline void DrawPageChart(platform::Canvas& Canvas, const TChartData& Chart, TAs
     TRect rect;
     MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, Size - 1, Size - 1}, rect);
     if (Layout != nullptr) Layout->Size = Size;
+    struct ForgetLayout {
+        ~ForgetLayout() { DrawCtx.Layout = nullptr; }  // also when the drawing throws
+    } forget;
     DrawCtx.Layout = Layout;
     DrawChart(DrawCtx, Canvas, rect,
               {.CoordType = CoordType,
@@ -83,7 +86,6 @@ inline void DrawPageChart(platform::Canvas& Canvas, const TChartData& Chart, TAs
                            .AutoSide = true,
                            .AspectOwner = nullptr,
                            .AspectMode = 0}});
-    DrawCtx.Layout = nullptr;
 }
 
 }  // namespace natal::testing

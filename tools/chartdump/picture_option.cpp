@@ -134,6 +134,9 @@ bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChart
         ChartToPositions(Chart, b);
         TRect rect;
         MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
+        struct ForgetLayout {
+            ~ForgetLayout() { DrawCtx.Layout = nullptr; }  // also when the drawing throws
+        } forget;
         DrawCtx.Layout = Picture.LayoutFile.empty() ? nullptr : &layout;
         layout.Size = size;
         DrawChart(DrawCtx, canvas, rect,
@@ -155,7 +158,6 @@ bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChart
                                .AutoSide = true,
                                .AspectOwner = nullptr,
                                .AspectMode = 0}});
-        DrawCtx.Layout = nullptr;
     }
     if (!Picture.LayoutFile.empty()) {
         std::ofstream out(Picture.LayoutFile, std::ios::trunc);
