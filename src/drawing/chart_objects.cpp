@@ -604,7 +604,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     const double pxPerDegree = std::max(1.0, glyphRadius * std::numbers::pi / 180);
     const std::int32_t gsize = GlyphPixelSize(Ctx, ObjectGlyphs[0].Size, P.Centre.Radius);
     const double liftStep = std::max(2.0, gsize / 4.0);
-    constexpr double kAngleStep = 0.5;        // degrees between the places tried
+    constexpr double kAngleStep = 1.0;        // degrees between the places tried
     constexpr double kRowPenalty = 60;        // pixels of moving a column rather than a row
     constexpr std::size_t kMaxOptions = 200;  // places kept for each object
     constexpr double kOptionCell = 1.5;       // degrees: one place kept in each

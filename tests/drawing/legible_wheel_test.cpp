@@ -265,14 +265,17 @@ TEST_F(LegibleWheel, NothingIsDrawnOutsideThePicture) {
 }
 
 // A chart whose texts overlap nowhere and stand each in its own house, off
-// the rings and the lines: ten planets and the node in the middle of the
-// houses, equal houses. Its call log on the recording canvas is the one of
-// the drawing before crowded texts were laid out again (FNV-1a of every call).
+// the rings and the lines: ten planets and the node, one to a house and
+// clear of its cusps, equal houses. Its call log on the recording canvas is
+// the one of the drawing before crowded texts were laid out again and kept in
+// their houses (FNV-1a of every call).
 TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
     TChartData chart = Compute(1990, 6, 15, 14.30, 2, 52.31, 13.24, false);
     for (int b = 0; b <= 9; ++b) chart.GeoLon[b] = 30.0 + 30.0 * b;
+    chart.GeoLon[2] = 100.0;
+    chart.GeoLon[9] = 290.0;
     for (int b = 0; b <= 9; ++b) chart.Speed[b] = b == 4 ? -0.1 : 0.5;
-    chart.GeoLon[30] = 330.0;
+    chart.GeoLon[30] = 335.0;
     for (int h = 1; h <= 12; ++h) chart.GeoLon[17 + h] = 15.0 + 30.0 * (h - 1);
     ChartPalette = BuiltInChartPalette;
     struct Case {
@@ -281,9 +284,9 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         std::uint64_t log;
     };
     const Case cases[] = {
-        {false, 450, 14258517350871324797ull}, {false, 600, 3848722190219236255ull},
-        {false, 900, 11197255465703176682ull}, {true, 450, 14585458643692662225ull},
-        {true, 600, 14833576769747741952ull},  {true, 900, 17345464823082771702ull},
+        {false, 450, 13082227097754061669ull}, {false, 600, 10023036664202867683ull},
+        {false, 900, 803305444530947001ull},   {true, 450, 11968121112496383071ull},
+        {true, 600, 5194444610621383605ull},   {true, 900, 4580299125418195432ull},
     };
     for (const Case& c : cases) {
         ChartStyle = BuiltInChartStyle;
