@@ -468,9 +468,12 @@ long OwnFaults(const TWheelLayout& F, const THouseSector* S, int House,
     long cost = 0;
     const int next = House == 12 ? 1 : House + 1;
     for (const TLayoutText& t : Mine) {
-        if (F.Band && BoxOnRing(F, *F.Band, t.Box)) cost += kHardFault;
-        if (F.Houses && BoxOnRing(F, *F.Houses, t.Box)) cost += kHardFault;
-        if (Strict && F.Objects && !BoxWithinRing(F, *F.Objects, t.Box)) cost += kHardFault;
+        double nearR = 0, farR = 0;
+        RadialExtent(F, t.Box, nearR, farR);
+        for (const std::optional<TRing>* ring : {&F.Band, &F.Houses})
+            if (*ring && farR > (*ring)->Inner && nearR < (*ring)->Outer) cost += kHardFault;
+        if (Strict && F.Objects && (nearR < F.Objects->Inner || farR > F.Objects->Outer))
+            cost += kHardFault;
         if (cost >= Bound) return cost;
         if (S != nullptr && !BoxInSector(F, *S, t.Box)) {
             cost += kMisplaced;  // in another house: the lines there say no more
@@ -534,16 +537,24 @@ long PairFaults(const std::vector<TLayoutText>& A, const std::vector<TLayoutText
     return cost;
 }
 
-// The faults of Mine with the texts of the other objects and the fixed texts.
+// The faults of Mine with the texts of the other objects and the fixed texts
+// (the count stops once it reaches Bound).
 long NeighbourFaults(const std::vector<TLayoutText>& Mine, int Body,
-                     const std::vector<PlacedObject>& Placed, const TTextBoxes* Fixed) {
+                     const std::vector<PlacedObject>& Placed, const TTextBoxes* Fixed,
+                     long Bound = std::numeric_limits<long>::max()) {
     long cost = 0;
-    for (const PlacedObject& o : Placed)
-        if (o.Body != Body && o.Body >= 0) cost += PairFaults(Mine, o.Texts);
     if (Fixed != nullptr)
         for (const TLayoutText& a : Mine)
             for (const TTextBox& b : *Fixed)
-                if (BoxesOverlap(a.Box, b)) cost += kOverlap;
+                if (BoxesOverlap(a.Box, b)) {
+                    cost += kOverlap;
+                    if (cost >= Bound) return cost;
+                }
+    for (const PlacedObject& o : Placed) {
+        if (o.Body == Body || o.Body < 0) continue;
+        cost += PairFaults(Mine, o.Texts);
+        if (cost >= Bound) return cost;
+    }
     return cost;
 }
 
@@ -584,7 +595,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                         const std::vector<PlacedObject>& placed, const TTextBoxes* obstacles,
                         long bound) {
         const long own = OwnFaults(F, sectorOf(i), house[i], t, strict, bound);
-        return own >= bound ? own : own + NeighbourFaults(t, i, placed, obstacles);
+        return own >= bound ? own : own + NeighbourFaults(t, i, placed, obstacles, bound - own);
     };
     constexpr long kUnbounded = std::numeric_limits<long>::max();
 

@@ -63,14 +63,6 @@ double SegmentToBox(Pt a, Pt b, const TTextBox& B) {
     return best;
 }
 
-// The nearest and the farthest distance of the box from the centre.
-void RadialExtent(const TWheelLayout& L, const TTextBox& B, double& Near, double& Far) {
-    const Pt c{L.CX, L.CY};
-    Near = PointToBox(c, B);
-    const double dx = std::max(std::fabs(B.Left - c.x), std::fabs(B.Right - c.x));
-    const double dy = std::max(std::fabs(B.Top - c.y), std::fabs(B.Bottom - c.y));
-    Far = std::sqrt(dx * dx + dy * dy);
-}
 
 const char* PartName(TTextPart P) {
     switch (P) {
@@ -96,6 +88,14 @@ bool Overlap(const TTextBox& A, const TTextBox& B) {
 
 double AngleSeen(const TWheelLayout& L, double X, double Y) {
     return Norm360(std::atan2(L.CY - Y, X - L.CX) / kRadians);
+}
+
+void RadialExtent(const TWheelLayout& L, const TTextBox& B, double& Near, double& Far) {
+    const Pt c{L.CX, L.CY};
+    Near = PointToBox(c, B);
+    const double dx = std::max(std::fabs(B.Left - c.x), std::fabs(B.Right - c.x));
+    const double dy = std::max(std::fabs(B.Top - c.y), std::fabs(B.Bottom - c.y));
+    Far = std::sqrt(dx * dx + dy * dy);
 }
 
 std::vector<THouseSector> HouseSectors(const TWheelLayout& L) {

@@ -82,6 +82,9 @@ std::vector<THouseSector> HouseSectors(const TWheelLayout& L);
 // The single rules, each for one text box.
 bool BoxInSector(const TWheelLayout& L, const THouseSector& S, const TTextBox& B);
 bool BoxOnRing(const TWheelLayout& L, const TRing& R, const TTextBox& B);
+// The nearest and the farthest distance of the box from the centre, which
+// the two ring rules compare with the ring's radii.
+void RadialExtent(const TWheelLayout& L, const TTextBox& B, double& Near, double& Far);
 bool BoxWithinRing(const TWheelLayout& L, const TRing& R, const TTextBox& B);
 bool LineThroughBox(const TWheelLayout& L, const TLayoutLine& Line, const TTextBox& B);
 // The distance from the centre of A to the nearest point of B.

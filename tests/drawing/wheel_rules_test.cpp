@@ -65,6 +65,11 @@ const std::initializer_list<const char*> kOverlaps = {"overlaps", "aspect glyphs
 
 const char* const kStyles[] = {"Classic", "American", "Russian", "European"};
 const int kSizes[] = {450, 600, 900};
+#ifdef __SANITIZE_ADDRESS__
+const std::vector<int> kWheelSizes = {600};  // the sanitizer's build draws the middle size
+#else
+const std::vector<int> kWheelSizes = {450, 600, 900};
+#endif
 
 class WheelRules : public ::testing::Test {
 protected:
@@ -136,7 +141,7 @@ TEST_F(WheelRules, IssueChartsReadRight) {
         const TChartData chart = ComputePageChart(c.birth);
         for (const char* style : kStyles) {
             UseStyle(style);
-            for (int size : kSizes) {
+            for (int size : kWheelSizes) {
                 const TWheelLayout layout = Record(chart, 0, size);
                 ASSERT_FALSE(layout.Bodies.empty());
                 const std::string where =
@@ -197,7 +202,7 @@ TEST_F(WheelRules, CrowdedChartsKeepTheirTextsApart) {
     const auto cases = CrowdedCases();
     for (const char* style : kStyles) {
         UseStyle(style);
-        for (int size : kSizes)
+        for (int size : kWheelSizes)
             for (const auto& [name, chart] : cases) {
                 const TWheelLayout layout = Record(chart, 0, size);
                 EXPECT_EQ(Faults(layout, kOverlaps), "") << name << " " << style << " " << size;
