@@ -459,10 +459,21 @@ constexpr long kMisplaced = 10000;
 constexpr long kHardFault = 1000;
 constexpr long kSoftFault = 10;
 
+// Whether the box, outside the sector S, lies beyond the end of the sector
+// (past the next house's line) rather than before its start.
+bool BeyondSectorEnd(const TWheelLayout& F, const THouseSector& S, const TTextBox& B) {
+    const double a = AngleSeen(F, (B.Left + B.Right) * 0.5, (B.Top + B.Bottom) * 0.5);
+    const double d = S.Direction > 0 ? NormMod(360, a - S.From) : NormMod(360, S.From - a);
+    return d <= S.Sweep + (360 - S.Sweep) / 2;
+}
+
 // What object texts Mine break of the rules that need no other object: the
 // house sector S (when there are houses), the band, the house ring, the
-// lines, and with Strict the objects ring.
-long OwnFaults(const TWheelLayout& F, const THouseSector* S, int House,
+// lines, and with Strict the objects ring. A text outside its house weighs
+// more across the line farther from its true place (Within: how far along
+// the house it lies, 0..1), where it would be read as in a house it is not
+// even near.
+long OwnFaults(const TWheelLayout& F, const THouseSector* S, int House, double Within,
                const std::vector<TLayoutText>& Mine, bool Strict,
                long Bound = std::numeric_limits<long>::max()) {
     long cost = 0;
@@ -476,7 +487,8 @@ long OwnFaults(const TWheelLayout& F, const THouseSector* S, int House,
             cost += kHardFault;
         if (cost >= Bound) return cost;
         if (S != nullptr && !BoxInSector(F, *S, t.Box)) {
-            cost += kMisplaced;  // in another house: the lines there say no more
+            // In another house: the lines there say no more.
+            cost += BeyondSectorEnd(F, *S, t.Box) == (Within < 0.5) ? 3 * kMisplaced : kMisplaced;
             if (cost >= Bound) return cost;
             continue;
         }
@@ -585,6 +597,14 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     auto sectorOf = [&](int i) -> const THouseSector* {
         return house[i] > 0 ? &sectors[static_cast<std::size_t>(house[i] - 1)] : nullptr;
     };
+    std::array<double, BodyCount> within{};  // how far along its house each object lies
+    for (int i : others) {
+        const THouseSector* S = sectorOf(i);
+        if (S == nullptr || S->Sweep <= 0) continue;
+        const double a = PlaceAngle({0, P.Rotation, disp[i]});
+        within[i] =
+            (S->Direction > 0 ? NormMod(360, a - S->From) : NormMod(360, S->From - a)) / S->Sweep;
+    }
     auto placedList = [&] {
         std::vector<PlacedObject> list;
         for (int i : others)
@@ -594,7 +614,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     auto faultsAt = [&](int i, const std::vector<TLayoutText>& t, bool strict,
                         const std::vector<PlacedObject>& placed, const TTextBoxes* obstacles,
                         long bound) {
-        const long own = OwnFaults(F, sectorOf(i), house[i], t, strict, bound);
+        const long own = OwnFaults(F, sectorOf(i), house[i], within[i], t, strict, bound);
         return own >= bound ? own : own + NeighbourFaults(t, i, placed, obstacles, bound - own);
     };
     constexpr long kUnbounded = std::numeric_limits<long>::max();
@@ -634,9 +654,17 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     auto candidatesFor = [&](int i, double Lo, double Hi) {
         std::vector<Candidate> list;
         const bool radial = texts[i].Shown && texts[i].Texts.Radial;
+        // Lifts that reach across the whole objects ring, so that the bodies
+        // of a narrow house can stack at every depth between its rings.
+        int jLo = -8, jHi = 6;
+        if (F.Objects) {
+            const double r = static_cast<double>(Ctx.Radix_R[i]) * P.Centre.Radius / P.Style.RMax;
+            jLo = std::min(jLo, static_cast<int>(std::floor((F.Objects->Inner - r) / liftStep)));
+            jHi = std::max(jHi, static_cast<int>(std::ceil((F.Objects->Outer - r) / liftStep)));
+        }
         for (bool row : {false, true}) {
             if (row && !radial) continue;
-            for (int j = -8; j <= 6; ++j)
+            for (int j = jLo; j <= jHi; ++j)
                 for (double s = std::ceil(Lo / kAngleStep) * kAngleStep; s <= Hi; s += kAngleStep)
                     list.push_back({{s, j * liftStep, row},
                                     std::fabs(s) * pxPerDegree + 1.5 * std::fabs(j * liftStep) +
@@ -678,13 +706,6 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
             placedAt[i] = {i, std::move(t)};
         };
 
-        // What the group breaks where it stands, weighed as the places tried are.
-        long standing = 0;
-        {
-            const std::vector<PlacedObject> all = placedList();
-            for (int i : group)
-                standing += faultsAt(i, placedAt[i].Texts, true, all, &fixed, kUnbounded);
-        }
         const std::array<PlacedObject, BodyCount> standingAt = placedAt;
         const TBodyValues standingShift = shift, standingLift = lift;
         for (int i : group) placedAt[i].Body = -1;
@@ -698,6 +719,19 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
         };
         const std::vector<PlacedObject> outside = placedList();
         const std::size_t count = group.size();
+        // What the group breaks with its texts as in At, each pair of its
+        // objects counted once, weighed as the places tried are.
+        auto groupFaults = [&](const std::array<PlacedObject, BodyCount>& At) {
+            long sum = 0;
+            for (std::size_t n = 0; n < count; ++n) {
+                const int i = group[n];
+                sum += faultsAt(i, At[i].Texts, true, outside, &fixed, kUnbounded);
+                for (std::size_t m = 0; m < n; ++m)
+                    sum += PairFaults(At[i].Texts, At[group[m]].Texts);
+            }
+            return sum;
+        };
+        const long standing = groupFaults(standingAt);
         std::vector<std::vector<Option>> options(count);
         for (std::size_t n = 0; n < count; ++n) {
             const int i = group[n];
@@ -724,6 +758,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
         for (std::size_t n = 0; n < count; ++n)
             for (std::size_t o = 0; o < options[n].size(); ++o) domain[n].push_back(o);
         long budget = kSearchBudget;
+        long allowed = 0;  // what two places may break together
         std::function<bool(std::size_t)> search = [&](std::size_t done) {
             if (done == count) return true;
             std::size_t v = count;
@@ -738,7 +773,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                     std::vector<std::size_t> left;
                     for (std::size_t x : domain[u]) {
                         if (--budget < 0) return false;
-                        if (PairFaults(options[v][o].Texts, options[u][x].Texts) == 0)
+                        if (PairFaults(options[v][o].Texts, options[u][x].Texts) <= allowed)
                             left.push_back(x);
                     }
                     domain[u] = std::move(left);
@@ -760,29 +795,67 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                 commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts);
             continue;
         }
-
-        // No such choice: each object in turn at its least bad place (where
-        // it stands tried first), kept only when the house breaks less so.
-        long total = 0;
-        std::array<Place, BodyCount> chosen{};
-        for (int i : group) {
-            double lo = 0, hi = 0;
-            shiftRange(i, lo, hi);
-            std::vector<Candidate> candidates = candidatesFor(i, lo, hi);
-            candidates.insert(candidates.begin(), {{shift[i], lift[i], false}, 0});
-            const std::vector<PlacedObject> placed = placedList();
-            long best = kUnbounded;
-            for (const Candidate& c : candidates) {
-                const long cost = faultsAt(i, textsAt(i, c.At), true, placed, &fixed, best);
-                if (cost < best) {
-                    best = cost;
-                    chosen[i] = c.At;
-                    if (cost == 0) break;
-                }
-            }
-            total += best;
-            commit(i, chosen[i], textsAt(i, chosen[i]));
+        // Too full for that: parts may stand nearer a neighbour's glyph, every
+        // text still inside the house and off the rings and lines.
+        std::fill(assigned.begin(), assigned.end(), false);
+        for (std::size_t n = 0; n < count; ++n) {
+            domain[n].clear();
+            for (std::size_t o = 0; o < options[n].size(); ++o) domain[n].push_back(o);
         }
+        budget = kSearchBudget;
+        allowed = 2 * kSoftFault;
+        long total = kUnbounded;
+        std::array<Place, BodyCount> chosen{}, bestChosen{};
+        if (search(0)) {
+            for (std::size_t n = 0; n < count; ++n) {
+                commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts);
+                bestChosen[group[n]] = options[n][pick[n]].At;
+            }
+            total = groupFaults(placedAt);
+        }
+
+        // No such choice (nor with parts nearer a neighbour): each object in
+        // turn, along the house, at its least bad place (where it stands
+        // tried first). The house is packed three times: the places nearest
+        // the true place first, the outermost depth first, the innermost
+        // depth first (so the texts stack radially from one ring inward or
+        // outward); the packing that breaks least is kept, only when it
+        // breaks less than the texts where they stood.
+        for (int depthFirst = 0; depthFirst < 3; ++depthFirst) {  // none, outermost, innermost
+            for (int i : group) placedAt[i].Body = -1;
+            long sum = 0;
+            for (int i : group) {
+                double lo = 0, hi = 0;
+                shiftRange(i, lo, hi);
+                std::vector<Candidate> candidates = candidatesFor(i, lo, hi);
+                if (depthFirst != 0)
+                    std::stable_sort(candidates.begin(), candidates.end(),
+                                     [&](const Candidate& a, const Candidate& b) {
+                                         return depthFirst == 1 ? a.At.Lift > b.At.Lift
+                                                                : a.At.Lift < b.At.Lift;
+                                     });
+                candidates.insert(candidates.begin(),
+                                  {{standingShift[i], standingLift[i], false}, 0});
+                const std::vector<PlacedObject> placed = placedList();
+                long best = kUnbounded;
+                for (const Candidate& c : candidates) {
+                    const long cost = faultsAt(i, textsAt(i, c.At), true, placed, &fixed, best);
+                    if (cost < best) {
+                        best = cost;
+                        chosen[i] = c.At;
+                        if (cost == 0) break;
+                    }
+                }
+                sum += best;
+                if (sum >= total) break;
+                commit(i, chosen[i], textsAt(i, chosen[i]));
+            }
+            if (sum < total) {
+                total = sum;
+                bestChosen = chosen;
+            }
+        }
+        for (int i : group) commit(i, bestChosen[i], textsAt(i, bestChosen[i]));
         if (standing <= total) {
             for (int i : group) {
                 placedAt[i] = standingAt[i];

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,20 +126,25 @@ struct IssueChart {
     PageBirth birth;
     std::vector<int> named;  // the bodies the look found misplaced
     bool wholeChart;         // every body keeps its house, not only those
+    // At most this many texts on the band or outside their house over every
+    // style and size: where a house holds more than fits, its bodies stack
+    // at several depths inside it before any text is let out.
+    std::size_t outOfRoom;
 };
 
 const IssueChart kIssueCharts[] = {
-    {"A", {2023, 3, 21, 18.00, 0, 51.30, 0.07}, {0, 1, 4}, false},
-    {"S", {1962, 2, 4, 23.00, 0, 51.30, 0.07, 4}, {}, false},
-    {"T", {2000, 5, 5, 5.30, 1, 51.30, 0.07}, {9}, true},
-    {"R", {2020, 9, 10, 12.00, 0, 51.30, 0.07}, {5, 6, 9}, true},
-    {"B", {1990, 6, 15, 14.30, 2, 52.31, 13.24}, {8}, true},
-    {"A at 6:05", {2023, 3, 21, 6.05, 0, 51.30, 0.07}, {0}, false},
+    {"A", {2023, 3, 21, 18.00, 0, 51.30, 0.07}, {0, 1, 4}, false, 27},
+    {"S", {1962, 2, 4, 23.00, 0, 51.30, 0.07, 4}, {}, false, 110},
+    {"T", {2000, 5, 5, 5.30, 1, 51.30, 0.07}, {9}, true, 16},
+    {"R", {2020, 9, 10, 12.00, 0, 51.30, 0.07}, {5, 6, 9}, true, 0},
+    {"B", {1990, 6, 15, 14.30, 2, 52.31, 13.24}, {8}, true, 0},
+    {"A at 6:05", {2023, 3, 21, 6.05, 0, 51.30, 0.07}, {0}, false, 41},
 };
 
 TEST_F(WheelRules, IssueChartsReadRight) {
     for (const IssueChart& c : kIssueCharts) {
         const TChartData chart = ComputePageChart(c.birth);
+        std::size_t outOfRoom = 0;
         for (const char* style : kStyles) {
             UseStyle(style);
             for (int size : kWheelSizes) {
@@ -152,11 +158,16 @@ TEST_F(WheelRules, IssueChartsReadRight) {
                 }
                 if (c.wholeChart) {
                     EXPECT_EQ(Faults(layout, kMisplaced), "") << where;
-                    std::printf("TMPDIAG %s bodies %zu lines %zu faults %zu\n", where.c_str(),
-                                layout.Bodies.size(), layout.Lines.size(),
-                                LayoutFaults(layout).size());
+                }
+                for (const std::string& f : LayoutFaults(layout)) {
+                    if (f.find("on the zodiac band") != std::string::npos ||
+                        f.find("outside house") != std::string::npos)
+                        ++outOfRoom;
                 }
             }
+        }
+        if (kWheelSizes.size() == std::size(kSizes)) {
+            EXPECT_LE(outOfRoom, c.outOfRoom) << c.name;
         }
     }
 }
