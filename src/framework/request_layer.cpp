@@ -1,33 +1,8 @@
 #include "framework/request_layer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <algorithm>
-#include <cstdio>
 
 namespace natal::framework {
-
-std::string ClientGroup(const std::string& address) {
-    in_addr v4;
-    in6_addr v6;
-    const unsigned char* ipv4 = nullptr;
-    if (inet_pton(AF_INET, address.c_str(), &v4) == 1)
-        ipv4 = reinterpret_cast<const unsigned char*>(&v4);
-    else if (inet_pton(AF_INET6, address.c_str(), &v6) != 1)
-        return address;
-    else if (IN6_IS_ADDR_V4MAPPED(&v6))
-        ipv4 = &v6.s6_addr[12];
-    char text[64];
-    if (ipv4) {
-        std::snprintf(text, sizeof text, "%u.%u.%u.0/24", ipv4[0], ipv4[1], ipv4[2]);
-    } else {
-        const unsigned char* b = v6.s6_addr;
-        std::snprintf(text, sizeof text, "%x:%x:%x:%x::/64", b[0] << 8 | b[1], b[2] << 8 | b[3],
-                      b[4] << 8 | b[5], b[6] << 8 | b[7]);
-    }
-    return text;
-}
 
 RequestLayer::RequestLayer(int limit, int per_group)
     : limit_(limit),

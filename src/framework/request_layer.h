@@ -12,16 +12,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/client_group.h"
+
 namespace natal::framework {
 
 inline constexpr int kMaxConcurrentRequests = 32;
 inline constexpr const char* kTooManyRequestsText =
     "Maximum number of concurrent connections exceeded.  Please try again later";
-
-// The group of a client address for the fair shares: "a.b.c.0/24" for an
-// IPv4 address (also one written as IPv4-mapped IPv6), "h:h:h:h::/64" for an
-// IPv6 address; text that is no numeric address is a group of its own.
-std::string ClientGroup(const std::string& address);
 
 class RequestLayer {
 public:

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/client_group.h"
 #include "framework/picture_name.h"
 
 namespace natal::host {
@@ -284,32 +285,9 @@ std::string ClientAddress(MHD_Connection* connection) {
     return text;
 }
 
-// The client group of a peer: its IPv4 /24 or its IPv6 /64 (an IPv4-mapped
-// peer counts as IPv4), written as the network's first address and length.
+// The client group of a peer (its IPv4 /24 or IPv6 /64).
 std::string GroupOfPeer(MHD_Connection* connection) {
-    const MHD_ConnectionInfo* info =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    if (!info || !info->client_addr) return {};
-    char text[INET6_ADDRSTRLEN] = "";
-    const sockaddr* address = info->client_addr;
-    in_addr v4{};
-    if (address->sa_family == AF_INET) {
-        v4 = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-    } else if (address->sa_family == AF_INET6) {
-        in6_addr v6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-        if (IN6_IS_ADDR_V4MAPPED(&v6)) {
-            std::memcpy(&v4, &v6.s6_addr[12], sizeof v4);
-        } else {
-            std::memset(&v6.s6_addr[8], 0, 8);
-            inet_ntop(AF_INET6, &v6, text, sizeof text);
-            return std::string(text) + "/64";
-        }
-    } else {
-        return {};
-    }
-    v4.s_addr &= htonl(0xFFFFFF00u);
-    inet_ntop(AF_INET, &v4, text, sizeof text);
-    return std::string(text) + "/24";
+    return framework::ClientGroup(ClientAddress(connection));
 }
 
 bool SafeHeader(const char* name, const char* value) {

@@ -24,7 +24,7 @@ set(below_drawing chart ephemeris platform foundations rtl)
 set(below_framework rtl)
 set(below_web framework drawing atlas chart ephemeris platform foundations rtl)
 set(below_host)
-set(host_headers framework/extension_abi.h framework/picture_name.h)
+set(host_headers framework/extension_abi.h framework/picture_name.h framework/client_group.h)
 
 # System headers that only one layer may include.
 set(library_headers_platform cairo ft2build freetype fontconfig gif_lib jpeglib)
