@@ -57,8 +57,12 @@ struct TTextBox {
     std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+struct TWheelLayout;
+
 struct TDrawContext {
     TCanvas* Canvas = nullptr;
+    // When set, the drawing writes what it draws into this record.
+    TWheelLayout* Layout = nullptr;
     std::int32_t AspectX = 0;
     std::int32_t AspectY = 0;
     TColor BackColor = 0;

@@ -69,20 +69,13 @@ void CrowdLevels(const TBodyValues& Values, const TBodyFlags& Flags, TCrowdLevel
     }
 }
 
-void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, double MinV,
-               double MaxV) {
-    const double M = std::max(std::fabs(MinV), std::fabs(MaxV));
-    const std::int32_t d = M >= 500 ? 5 : 3;
-    const std::int32_t height = Rect.Bottom - Rect.Top;
-    std::int32_t g = std::min(height / d, (Rect.Right - Rect.Left) / 10);
+namespace {
 
-    Canvas.font.colour = clBlack;
-    Canvas.pen.colour = clBlack;
-    Line(Canvas, Rect.Left, Rect.Top, Rect.Right, Rect.Top);
-
-    // The label factor F: the range times F within (1, 10].
+// The label factor F and the label indexes Lo..Hi of the range MinV..MaxV
+// (labels at v / F); false when the scale has no labels.
+bool ScaleSteps(double MinV, double MaxV, long double& F, std::int64_t& Lo, std::int64_t& Hi) {
     const long double range = static_cast<long double>(MaxV) - MinV;
-    long double F = 1.0L;
+    F = 1.0L;
     bool found = false;
     for (int step = 0;; ++step) {
         if (1 < range * F && range * F <= 10) {
@@ -93,17 +86,49 @@ void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, do
         if (range * F > 10) F = F / 10;
         if (range * F <= 1) F = F * 10;
     }
-    if (!found || F > 1e300L) return;
+    if (!found || F > 1e300L) return false;
 
     long double lo = 0, hi = 0;
-    if (!TruncScaled(MinV, F, lo) || !TruncScaled(MaxV, F, hi)) return;
+    if (!TruncScaled(MinV, F, lo) || !TruncScaled(MaxV, F, hi)) return false;
     if (hi - lo == 0)
         F = F * 5;
     else if (hi - lo <= 2)
         F = F * 2;
-    if (!TruncScaled(MinV, F, lo) || !TruncScaled(MaxV, F, hi)) return;
-    if (hi - lo > kMaxLabelSpan) return;
-    const std::int64_t Lo = static_cast<std::int64_t>(lo), Hi = static_cast<std::int64_t>(hi);
+    if (!TruncScaled(MinV, F, lo) || !TruncScaled(MaxV, F, hi)) return false;
+    if (hi - lo > kMaxLabelSpan) return false;
+    Lo = static_cast<std::int64_t>(lo);
+    Hi = static_cast<std::int64_t>(hi);
+    return true;
+}
+
+}  // namespace
+
+std::vector<double> ScaleLabelValues(double MinV, double MaxV, long double& F) {
+    std::vector<double> values;
+    std::int64_t Lo = 0, Hi = 0;
+    if (!ScaleSteps(MinV, MaxV, F, Lo, Hi)) return values;
+    for (std::int64_t v = Lo; v <= Hi; ++v) {
+        const long double t = v / F;
+        if (MinV <= t && t < MaxV) values.push_back(static_cast<double>(t));
+    }
+    return values;
+}
+
+void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, double MinV,
+               double MaxV, std::vector<TScaleLabel>* Labels) {
+    const double M = std::max(std::fabs(MinV), std::fabs(MaxV));
+    const std::int32_t d = M >= 500 ? 5 : 3;
+    const std::int32_t height = Rect.Bottom - Rect.Top;
+    std::int32_t g = std::min(height / d, (Rect.Right - Rect.Left) / 10);
+
+    Canvas.font.colour = clBlack;
+    Canvas.pen.colour = clBlack;
+    Line(Canvas, Rect.Left, Rect.Top, Rect.Right, Rect.Top);
+
+    const long double range = static_cast<long double>(MaxV) - MinV;
+    long double F = 1.0L;
+    std::int64_t Lo = 0, Hi = 0;
+    if (!ScaleSteps(MinV, MaxV, F, Lo, Hi)) return;
 
     if (height < TruncInt(g * 0.75L * 5)) g = TruncInt(height * 1.3L * 4 / 3 / 5);
 
@@ -126,6 +151,10 @@ void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, do
         const std::int32_t W = Canvas.TextWidth(text);
         GlyphTextOut(Canvas, x - g / 2, Rect.Top + (3 * g) / 4 + W, text);
         Line(Canvas, x, Rect.Top, x, Rect.Top + (3 * g) / 4);
+        if (Labels != nullptr)
+            Labels->push_back(
+                {static_cast<double>(t),
+                 {x - g / 2, Rect.Top + (3 * g) / 4, x - g / 2 + g, Rect.Top + (3 * g) / 4 + W}});
     }
 
     // Minor ticks where there is room: the range times F2 within (10, 100).
@@ -151,6 +180,91 @@ void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, do
     Canvas.font = previous;
 }
 
+namespace {
+
+// Whether every value lies within the labelled span of the scale (one label
+// step beyond its ends at most) and has a label on its own side of 0.
+bool ValuesLabelled(const std::vector<double>& Labels, const std::vector<double>& Values) {
+    if (Labels.size() < 2) return false;
+    const double step = Labels[1] - Labels[0];
+    for (double v : Values) {
+        const bool side = v == 0 || std::any_of(Labels.begin(), Labels.end(),
+                                                [&](double x) { return v < 0 ? x < 0 : x >= 0; });
+        if (!side || v < Labels.front() - step * (1 + 1e-9) ||
+            v > Labels.back() + step * (1 + 1e-9))
+            return false;
+    }
+    return true;
+}
+
+// Widens Min..Max to the labels just beyond it where the scale of Min..Max
+// would leave a value without a label near it or on its side of 0.
+void WidenToLabels(const std::vector<double>& Values, double& Min, double& Max) {
+    for (int round = 0; round < 3; ++round) {
+        long double F = 1;
+        const std::vector<double> labels = ScaleLabelValues(Min, Max, F);
+        if (labels.empty() || ValuesLabelled(labels, Values)) return;
+        const double range = Max - Min;
+        const double lo = static_cast<double>(std::floor(Min * F) / F);
+        const double hi = static_cast<double>(std::ceil(Max * F) / F);
+        if (lo < labels.front()) Min = lo;
+        if (hi > labels.back()) Max = hi + range * 1e-6;  // the right end itself gets no label
+    }
+}
+
+struct HangingGlyph {
+    int Body = 0;
+    std::int32_t X = 0, GlyphX = 0, Level = 0, Width = 0, Height = 0;
+};
+
+// Levels and places for glyphs that would overlap: each glyph, in the order
+// of its value, on the first of the three levels where its cell meets none
+// placed before, else where the least move to the right clears it.
+void SpreadHangingGlyphs(std::vector<HangingGlyph>& Glyphs, std::int32_t yMid, std::int32_t Step) {
+    auto cell = [&](const HangingGlyph& g, std::int32_t x, std::int32_t level) {
+        const std::int32_t y = yMid + Step + level * Step;
+        return TTextBox{x - g.Width / 2, y, x - g.Width / 2 + g.Width, y + g.Height};
+    };
+    auto meets = [](const TTextBox& a, const TTextBox& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    bool overlap = false;
+    for (std::size_t i = 0; i < Glyphs.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            overlap = overlap || meets(cell(Glyphs[i], Glyphs[i].GlyphX, Glyphs[i].Level),
+                                       cell(Glyphs[j], Glyphs[j].GlyphX, Glyphs[j].Level));
+    if (!overlap) return;
+    std::vector<HangingGlyph*> order;
+    for (HangingGlyph& g : Glyphs) order.push_back(&g);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const HangingGlyph* a, const HangingGlyph* b) { return a->X < b->X; });
+    std::vector<TTextBox> placed;
+    for (HangingGlyph* g : order) {
+        std::int32_t bestX = 0, bestLevel = -1;
+        for (std::int32_t level = 0; level <= 2; ++level) {
+            std::int32_t x = g->X;
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const TTextBox& p : placed)
+                    if (meets(cell(*g, x, level), p)) {
+                        x = p.Right + g->Width / 2 + 1;
+                        moved = true;
+                    }
+            }
+            if (bestLevel < 0 || x - g->X < bestX - g->X) {
+                bestX = x;
+                bestLevel = level;
+            }
+            if (x == g->X) break;
+        }
+        g->GlyphX = bestX;
+        g->Level = bestLevel;
+        placed.push_back(cell(*g, g->GlyphX, g->Level));
+    }
+}
+
+}  // namespace
+
 void DrawLinearChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect,
                      const TBodyValues& ValuesA, const TBodyFlags& FlagsA, bool SecondOn,
                      const TBodyValues& ValuesB, const TBodyFlags& FlagsB,
@@ -158,16 +272,22 @@ void DrawLinearChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect,
     Canvas.font.style = 0;
 
     double Min = 1e9, Max = -1e9;
-    auto widen = [&](const TBodyValues& values, const TBodyFlags& flags) {
+    std::vector<double> values;
+    auto widen = [&](const TBodyValues& values_, const TBodyFlags& flags) {
         for (int i = 0; i < MainBodyCount; ++i) {
-            if (!Shown(flags, values, i)) continue;
-            Min = std::min(Min, values[i]);
-            Max = std::max(Max, values[i]);
+            if (!Shown(flags, values_, i)) continue;
+            Min = std::min(Min, values_[i]);
+            Max = std::max(Max, values_[i]);
+            values.push_back(values_[i]);
         }
     };
     widen(ValuesA, FlagsA);
     if (SecondOn) widen(ValuesB, FlagsB);
     if (Min == 1e9) return;
+    if (Max > Min) WidenToLabels(values, Min, Max);
+
+    TWheelLayout* record = Ctx.Layout;
+    if (record != nullptr) record->Linear = true;
 
     TRect P;
     MapRect(kPercentFrame, LinearPlotArea, Rect, P);
@@ -203,16 +323,45 @@ void DrawLinearChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect,
     CrowdLevels(ValuesA, FlagsA, levels, (Max - Min) / 30);
     Canvas.backgroundMode = bkTransparent;
     if (Max > Min) {
+        std::vector<HangingGlyph> glyphs;
         for (int i = 0; i < MainBodyCount; ++i) {
             if (!Shown(FlagsA, ValuesA, i)) continue;
-            const std::int32_t x = ScaleInt(P.Left, P.Right, Min, Max, ValuesA[i]);
-            const std::int32_t yEnd = yMid + Step + levels[i] * Step;
-            Line(Canvas, x, yMid, x, yEnd);
+            HangingGlyph g;
+            g.Body = i;
+            g.X = g.GlyphX = ScaleInt(P.Left, P.Right, Min, Max, ValuesA[i]);
+            g.Level = levels[i];
+            ShortString c;
+            TColor colour;
+            if (glyphOf(i, c, colour)) {
+                g.Width = Canvas.TextWidth(c);
+                g.Height = Canvas.TextHeight(c);
+            }
+            glyphs.push_back(g);
+        }
+        SpreadHangingGlyphs(glyphs, yMid, Step);
+        for (const HangingGlyph& g : glyphs) {
+            const int i = g.Body;
+            const std::int32_t yEnd = yMid + Step + g.Level * Step;
+            if (g.GlyphX == g.X) {
+                Line(Canvas, g.X, yMid, g.X, yEnd);
+            } else {  // a glyph moved aside: the line bends to it
+                Line(Canvas, g.X, yMid, g.X, yMid + Step / 2);
+                Line(Canvas, g.X, yMid + Step / 2, g.GlyphX, yEnd);
+            }
             ShortString c;
             TColor colour;
             if (!glyphOf(i, c, colour)) continue;
             Canvas.font.colour = colour;
-            GlyphTextOut(Canvas, x - Canvas.TextWidth(c) / 2, yEnd, c);  // hangs below the line
+            const std::int32_t x = g.GlyphX - Canvas.TextWidth(c) / 2;
+            GlyphTextOut(Canvas, x, yEnd, c);  // hangs below the line
+            if (record != nullptr)
+                record->Bodies.push_back(
+                    {i,
+                     ValuesA[i],
+                     0,
+                     0,
+                     {{TTextPart::Glyph,
+                       {x, yEnd, x + Canvas.TextWidth(c), yEnd + Canvas.TextHeight(c)}}}});
         }
     }
 
@@ -237,7 +386,8 @@ void DrawLinearChart(TDrawContext& Ctx, TCanvas& Canvas, const TRect& Rect,
     MapRect(kPercentFrame, LinearScaleArea, Rect, S);
     Canvas.pen.colour = clBlack;
     Canvas.font.name = "Arial";
-    if (Max > Min) DrawScale(Canvas, S, "\xB0", Min, Max);
+    if (Max > Min)
+        DrawScale(Canvas, S, "\xB0", Min, Max, record != nullptr ? &record->ScaleLabels : nullptr);
 }
 
 }  // namespace natal

@@ -5,9 +5,11 @@
 // values stacked at different heights, with a labelled scale underneath.
 
 #include <string>
+#include <vector>
 
 #include "drawing/chart_objects.h"
 #include "drawing/draw_context.h"
+#include "drawing/wheel_layout.h"
 #include "foundations/chart_records.h"
 #include "foundations/rect.h"
 
@@ -34,7 +36,12 @@ void CrowdLevels(const TBodyValues& Values, const TBodyFlags& Flags, TCrowdLevel
 // A value axis along the top edge of Rect from MinV (left) to MaxV (right),
 // with labels at steps of 1, 2 or 5 times a power of ten reading upward and
 // minor ticks where there is room.
+// Labels, when given, receives each label's value and cell.
 void DrawScale(TCanvas& Canvas, const TRect& Rect, const std::string& Suffix, double MinV,
-               double MaxV);
+               double MaxV, std::vector<TScaleLabel>* Labels = nullptr);
+
+// The values DrawScale labels for the range MinV..MaxV, and the factor F
+// (labels stand at whole multiples of 1/F); empty when it writes none.
+std::vector<double> ScaleLabelValues(double MinV, double MaxV, long double& F);
 
 }  // namespace natal

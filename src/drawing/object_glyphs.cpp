@@ -195,6 +195,18 @@ void PlaceRadialTexts(const TDrawContext& Ctx, const TGlyphTexts& Texts, const T
     Box = {glyph.Width, glyph.Height};
     Frame = {Pos.X, Pos.Y, Pos.X + Box.Width, Pos.Y + Box.Height};
 
+    const std::size_t count = Texts.Texts.size();
+    if (Texts.Beside) {
+        std::int32_t total = 0;
+        for (std::size_t j = 1; j < count; ++j) total += Texts.Texts[j].Width;
+        std::int32_t x = (A < 90 || A > 270) ? Pos.X + Box.Width : Pos.X - total;
+        for (std::size_t j = 1; j < count; ++j) {
+            At[j] = {x, p0.Y - Texts.Texts[j].Height / 2};
+            x += Texts.Texts[j].Width;
+        }
+        return;
+    }
+
     // The label parts step inward from the glyph's centre along the ray,
     // first with the Double sine and cosine, which give the steps of the
     // extended ones unless a step lies next to a half.
@@ -270,6 +282,7 @@ double GlyphTextsReach(const TDrawContext& Ctx, const TGlyphTexts& Texts, const 
     const double r = std::fabs(static_cast<double>(From.R) * Centre.Radius / Style.RMax);
     const double aspect = std::fabs(static_cast<double>(Ctx.AspectX) / Ctx.AspectY);
     double x = r, y = r * aspect, roundings = 1;
+    if (Texts.Beside) return kInfinity;
     if (Texts.Radial) {
         // Each part steps from the one before by a rounded share of the glyph
         // box and its own size, turned with the ray.

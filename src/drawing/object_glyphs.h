@@ -90,6 +90,10 @@ struct TGlyphText {
 
 struct TGlyphTexts {
     bool Radial = false;
+    // The radial layout's parts in one row beside the glyph (on the side away
+    // from the wheel's vertical axis) instead of stepped inward along the ray:
+    // for a house too narrow for its columns side by side.
+    bool Beside = false;
     // In drawing order: the glyph (always in the radial layout, when it has
     // a character in the standard one), the label or its parts, the mark.
     std::vector<TGlyphText> Texts;

@@ -237,7 +237,11 @@ TEST(DrawObjects, ZeroRadiusDrawsNothing) {
 TEST(DrawObjects, StandardLayoutSpreadsCrowdedGlyphsApart) {
     ObjectsWheel w;
     w.values[0] = 70, w.values[1] = 70.2, w.values[2] = 70.4;
-    w.Draw(InMundoStyle);  // layout 0: the deterministic placement, gap about 6 degrees
+    // Layout 0: the deterministic placement, gap about 6 degrees; glyphs
+    // without labels, so that the placement stands as the spreading leaves it.
+    TChartStyle style = InMundoStyle;
+    style.Position_Pointer_Format = 0;
+    w.Draw(style);
     const auto& pos = w.ctx.GlyphPos[1];
     const auto dist2 = [&](int i) {
         const double dx = pos[i].X - 300, dy = pos[i].Y - 300;

@@ -14,12 +14,14 @@
 #include "chart/compute_chart.h"
 #include "drawing/chart_style.h"
 #include "drawing/wheel.h"
+#include "drawing/wheel_layout.h"
 #include "foundations/angles.h"
 #include "foundations/glyph_tables.h"
 #include "foundations/settings.h"
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
 #include "platform/recording_canvas.h"
+#include "page_chart.h"
 #include "process_state.h"
 #include "rtl/random.h"
 
@@ -151,29 +153,7 @@ struct Drawing {
 };
 
 void DrawOn(platform::Canvas& canvas, const TChartData& chart, int size) {
-    TChartPositions a;
-    ChartToPositions(chart, a);
-    TRect rect;
-    MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect,
-              {.CoordType = 0,
-               .Harmonic = 1,
-               .ChartA = a,
-               .FlagsA = chart.Flags,
-               .SpeedsA = chart.Speed,
-               .SecondOn = false,
-               .ChartB = a,
-               .FlagsB = chart.Flags,
-               .SpeedsB = chart.Speed,
-               .Options = {.AspList = nullptr,
-                           .GlyphIndexTable = GlyphIndex,
-                           .Colours = ZodiacColours,
-                           .BackColor = ChartPalette.Color_SkyColor,
-                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
-                           .ShowBoxes = false,
-                           .AutoSide = true,
-                           .AspectOwner = nullptr,
-                           .AspectMode = 0}});
+    testing::DrawPageChart(canvas, chart, nullptr, 0, size);
 }
 
 Drawing Draw(const TChartData& chart, int size, bool real) {
@@ -284,14 +264,18 @@ TEST_F(LegibleWheel, NothingIsDrawnOutsideThePicture) {
         }
 }
 
-// A chart whose texts overlap nowhere: ten planets and the node far apart,
-// equal houses. Its call log on the recording canvas is the one of the
-// drawing before crowded texts were laid out again (FNV-1a of every call).
+// A chart whose texts overlap nowhere and stand each in its own house, off
+// the rings and the lines: ten planets and the node, one to a house and
+// clear of its cusps, equal houses. Its call log on the recording canvas is
+// the one of the drawing before crowded texts were laid out again and kept in
+// their houses (FNV-1a of every call).
 TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
     TChartData chart = Compute(1990, 6, 15, 14.30, 2, 52.31, 13.24, false);
-    for (int b = 0; b <= 9; ++b) chart.GeoLon[b] = 5.0 + 36.0 * b;
+    for (int b = 0; b <= 9; ++b) chart.GeoLon[b] = 30.0 + 30.0 * b;
+    chart.GeoLon[2] = 100.0;
+    chart.GeoLon[9] = 290.0;
     for (int b = 0; b <= 9; ++b) chart.Speed[b] = b == 4 ? -0.1 : 0.5;
-    chart.GeoLon[30] = 25.0;
+    chart.GeoLon[30] = 335.0;
     for (int h = 1; h <= 12; ++h) chart.GeoLon[17 + h] = 15.0 + 30.0 * (h - 1);
     ChartPalette = BuiltInChartPalette;
     struct Case {
@@ -300,9 +284,9 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         std::uint64_t log;
     };
     const Case cases[] = {
-        {false, 450, 10026054385687851877ull}, {false, 600, 9082223005505291058ull},
-        {false, 900, 7806178402062900620ull},  {true, 450, 9620499529957586936ull},
-        {true, 600, 15590574250865917108ull},  {true, 900, 17961145797276742466ull},
+        {false, 450, 13082227097754061669ull}, {false, 600, 10023036664202867683ull},
+        {false, 900, 803305444530947001ull},   {true, 450, 11968121112496383071ull},
+        {true, 600, 5194444610621383605ull},   {true, 900, 4580299125418195432ull},
     };
     for (const Case& c : cases) {
         ChartStyle = BuiltInChartStyle;
@@ -314,7 +298,11 @@ TEST_F(LegibleWheel, ChartWithoutCollisionsIsDrawnAsBefore) {
         }
         SetRandSeed(20061001);
         platform::RecordingCanvas canvas;
-        DrawOn(canvas, chart, c.size);
+        TWheelLayout layout;
+        testing::DrawPageChart(canvas, chart, nullptr, 0, c.size, &layout);
+        std::string faults;
+        for (const std::string& f : LayoutFaults(layout)) faults += "\n  " + f;
+        EXPECT_EQ(faults, "") << (c.standard ? "standard " : "radial ") << c.size;
         std::uint64_t h = 1469598103934665603ull;
         for (const auto& call : canvas.calls) {
             const std::string line = call.ToString() + " " + call.font.name + " " +

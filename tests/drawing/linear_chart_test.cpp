@@ -164,11 +164,12 @@ TEST(DrawLinearChart, DeclinationsHangBelowTheAxisWithAZeroLineAndScale) {
     EXPECT_EQ(lines[1].args, (std::vector<int>{930, 150}));
     EXPECT_EQ(lines[1].pen.style, psSolid);
     // The Sun at the left end, hanging one step below the axis; Mercury and
-    // Venus are closer than (max - min) / 30: Venus one step further.
+    // Venus are closer than (max - min) / 30: Venus further down, two steps,
+    // since one step lower its glyph's cell would still overlap Mercury's.
     EXPECT_EQ(lines[2].fromX, 70);
     EXPECT_EQ(lines[2].args, (std::vector<int>{70, 180}));
     EXPECT_EQ(lines[2].pen.colour, 0xFF0000u);
-    EXPECT_EQ(lines[5].args[1], 210);
+    EXPECT_EQ(lines[5].args[1], 240);
     const auto texts = Calls(d.canvas, CanvasOp::TextOut);
     ASSERT_GE(texts.size(), 10u);
     EXPECT_EQ(texts[0].font.name, "OrvaFont");

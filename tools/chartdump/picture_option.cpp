@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -9,6 +11,7 @@
 #include "drawing/chart_style.h"
 #include "drawing/picture.h"
 #include "drawing/wheel.h"
+#include "drawing/wheel_layout.h"
 #include "foundations/angles.h"
 #include "foundations/glyph_tables.h"
 #include "foundations/settings.h"
@@ -61,6 +64,11 @@ std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args,
              p.Palette = v;
              return other = OneOf(kPalettes, v);
          }},
+        {"--layout",
+         [&](const std::string& v) {
+             p.LayoutFile = v;
+             return other = !v.empty();
+         }},
         {"--data",
          [&](const std::string& v) {
              p.DataDir = WithSlash(v);
@@ -86,7 +94,7 @@ std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args,
     }
     Args = rest;
     if (!picture) {
-        if (other) Error = "--size, --style, --palette and --data need --picture";
+        if (other) Error = "--size, --style, --palette, --layout and --data need --picture";
         return std::nullopt;
     }
     return p;
@@ -95,7 +103,9 @@ std::optional<PictureOptions> TakePictureOptions(std::vector<std::string>& Args,
 std::string PictureUsageText() {
     return "                 [--picture FILE [--size 450|600|900] [--style NAME] [--palette NAME] "
            "[--data DIR]]\n"
+           "                 [--layout FILE]\n"
            "  --picture   also draw the chart as the page does and save it as a GIF file\n"
+           "  --layout    write what the picture drew (rings, lines, texts, in pixels) as JSON\n"
            "  --size      picture size (default 600); --data folder of the style and palette files "
            "(default data/)\n"
            "  --style     Classic, American (default), Russian or European\n"
@@ -114,6 +124,7 @@ bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChart
     // The bitmap filled white, the chart in the middle 90 % of it.
     const int size = Picture.Size;
     platform::Bitmap bitmap(size, size);
+    TWheelLayout layout;
     {
         platform::CairoCanvas canvas(bitmap);
         canvas.brush.colour = 0xFFFFFF;
@@ -123,6 +134,11 @@ bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChart
         ChartToPositions(Chart, b);
         TRect rect;
         MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
+        struct ForgetLayout {
+            ~ForgetLayout() { DrawCtx.Layout = nullptr; }  // also when the drawing throws
+        } forget;
+        DrawCtx.Layout = Picture.LayoutFile.empty() ? nullptr : &layout;
+        layout.Size = size;
         DrawChart(DrawCtx, canvas, rect,
                   {.CoordType = Opt.Coord,
                    .Harmonic = 1,
@@ -142,6 +158,16 @@ bool SavePicture(const PictureOptions& Picture, const Options& Opt, const TChart
                                .AutoSide = true,
                                .AspectOwner = nullptr,
                                .AspectMode = 0}});
+    }
+    if (!Picture.LayoutFile.empty()) {
+        std::ofstream out(Picture.LayoutFile, std::ios::trunc);
+        out << LayoutJson(layout) << "\n";
+        for (const std::string& fault : LayoutFaults(layout))
+            std::cerr << "chartdump: layout: " << fault << "\n";
+        if (!out) {
+            Error = "the layout could not be written: " + Picture.LayoutFile;
+            return false;
+        }
     }
     // A picture of that name from an earlier run is replaced.
     const std::string gif = std::filesystem::path(Picture.File).replace_extension(".gif").string();

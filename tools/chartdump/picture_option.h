@@ -19,6 +19,7 @@ struct PictureOptions {
     std::string Style = "American";  // one of the page's wheel-style texts
     std::string Palette = "green";   // one of the page's palette texts
     std::string DataDir = "data/";   // the folder of the style and palette files
+    std::string LayoutFile;          // where the record of what was drawn goes (empty: none)
 };
 
 // Takes the picture options and their values out of Args, leaving the rest
