@@ -9,6 +9,7 @@
 #include <tuple>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "drawing/glyph_spreading.h"
@@ -174,6 +175,7 @@ int HouseOf(const TBodyValues& Values, int i) {
 std::vector<TLayoutText> TextsAt(const TGlyphTexts& T, const TPoint* At) {
     std::vector<TLayoutText> out;
     const std::size_t n = T.Texts.size();
+    out.reserve(n);
     for (std::size_t j = 0; j < n; ++j) {
         const TGlyphText& t = T.Texts[j];
         if (t.Width <= 0) continue;
@@ -320,14 +322,21 @@ std::vector<TLayoutText> PlacedTexts(const ObjectPass& P, int k, int i, double D
         beside.Texts.Beside = true;
         return PlacedTexts(P, k, i, D, beside, Shift, Lift);
     }
-    std::vector<TPoint> at(T.Texts.Texts.size());
+    // The corners of a few texts on the stack: this runs for every place tried.
+    std::array<TPoint, 16> few;
+    std::vector<TPoint> many;
+    TPoint* at = few.data();
+    if (T.Texts.Texts.size() > few.size()) {
+        many.resize(T.Texts.Texts.size());
+        at = many.data();
+    }
     TPoint pos;
     TGlyphSize box;
     std::uint8_t side = P.Ctx.LabelSide[k][i], below = P.Ctx.LabelBelow[k][i];
     TTextBox frame;
-    PlaceGlyphTexts(P.Ctx, T.Texts, P.Centre, P.Style, GlyphPlaceAt(P, k, i, D, Shift, Lift),
-                    at.data(), pos, box, side, below, P.AutoSide, frame);
-    return TextsAt(T.Texts, at.data());
+    PlaceGlyphTexts(P.Ctx, T.Texts, P.Centre, P.Style, GlyphPlaceAt(P, k, i, D, Shift, Lift), at,
+                    pos, box, side, below, P.AutoSide, frame);
+    return TextsAt(T.Texts, at);
 }
 
 // Draws the texts of object i of chart k, its glyph at Place; the glyph's
@@ -456,11 +465,30 @@ void KeepTextsApart(const ObjectPass& P, int k, const TChartObjects& C, const TB
     if (k == 1) KeepTextsInHouses(P, k, C, disp, texts, others, fixedWith(cusps), shift, lift);
 }
 
-// One object's texts where they stand in the layout.
+// The box that holds every text (an empty box for none).
+TTextBox BoundOf(const std::vector<TLayoutText>& T) {
+    if (T.empty()) return {};
+    TTextBox b = T.front().Box;
+    for (const TLayoutText& t : T) {
+        b.Left = std::min(b.Left, t.Box.Left);
+        b.Top = std::min(b.Top, t.Box.Top);
+        b.Right = std::max(b.Right, t.Box.Right);
+        b.Bottom = std::max(b.Bottom, t.Box.Bottom);
+    }
+    return b;
+}
+
+// One object's texts where they stand in the layout, with their bound.
 struct PlacedObject {
     int Body = -1;
     std::vector<TLayoutText> Texts;
+    TTextBox Bound;
 };
+
+PlacedObject Placed(int Body, std::vector<TLayoutText> Texts) {
+    const TTextBox bound = BoundOf(Texts);
+    return {Body, std::move(Texts), bound};
+}
 
 const TTextBox* GlyphBoxOf(const std::vector<TLayoutText>& Texts) {
     for (const TLayoutText& t : Texts)
@@ -537,23 +565,13 @@ bool PartsNearer(const std::vector<TLayoutText>& A, const TTextBox& G) {
     return false;
 }
 
-// Overlaps of the texts of two objects, and parts of either nearer the
-// other's glyph than their own.
-long PairFaults(const std::vector<TLayoutText>& A, const std::vector<TLayoutText>& B) {
+// Overlaps of the texts of two objects (their bounds a and b), and parts of
+// either nearer the other's glyph than their own.
+long PairFaults(const std::vector<TLayoutText>& A, const TTextBox& a,
+                const std::vector<TLayoutText>& B, const TTextBox& b) {
     if (A.empty() || B.empty()) return 0;
     // Texts whose bounds lie further apart than either object is wide can
     // neither overlap nor stand nearer the other's glyph than their own.
-    auto bound = [](const std::vector<TLayoutText>& T) {
-        TTextBox b = T.front().Box;
-        for (const TLayoutText& t : T) {
-            b.Left = std::min(b.Left, t.Box.Left);
-            b.Top = std::min(b.Top, t.Box.Top);
-            b.Right = std::max(b.Right, t.Box.Right);
-            b.Bottom = std::max(b.Bottom, t.Box.Bottom);
-        }
-        return b;
-    };
-    const TTextBox a = bound(A), b = bound(B);
     const double gapX = std::max({0, a.Left - b.Right, b.Left - a.Right});
     const double gapY = std::max({0, a.Top - b.Bottom, b.Top - a.Bottom});
     auto diagonal2 = [](const TTextBox& t) {
@@ -562,9 +580,10 @@ long PairFaults(const std::vector<TLayoutText>& A, const std::vector<TLayoutText
     };
     if (gapX * gapX + gapY * gapY > std::max(diagonal2(a), diagonal2(b))) return 0;
     long cost = 0;
-    for (const TLayoutText& a : A)
-        for (const TLayoutText& b : B)
-            if (BoxesOverlap(a.Box, b.Box)) cost += kOverlap;
+    if (BoxesOverlap(a, b))
+        for (const TLayoutText& ta : A)
+            for (const TLayoutText& tb : B)
+                if (BoxesOverlap(ta.Box, tb.Box)) cost += kOverlap;
     const TTextBox* ga = GlyphBoxOf(A);
     const TTextBox* gb = GlyphBoxOf(B);
     if (gb != nullptr && PartsNearer(A, *gb)) cost += kSoftFault;
@@ -572,22 +591,29 @@ long PairFaults(const std::vector<TLayoutText>& A, const std::vector<TLayoutText
     return cost;
 }
 
+long PairFaults(const PlacedObject& A, const PlacedObject& B) {
+    return PairFaults(A.Texts, A.Bound, B.Texts, B.Bound);
+}
+
 // The faults of Mine with the texts of the other objects and the fixed texts
 // (the count stops once it reaches Bound).
 long NeighbourFaults(const std::vector<TLayoutText>& Mine, int Body,
-                     const std::vector<PlacedObject>& Placed, const TTextBoxes* Fixed,
+                     std::span<const PlacedObject> Others, const TTextBoxes* Fixed,
                      long Bound = std::numeric_limits<long>::max()) {
     long cost = 0;
+    const TTextBox mine = BoundOf(Mine);
     if (Fixed != nullptr)
-        for (const TLayoutText& a : Mine)
-            for (const TTextBox& b : *Fixed)
+        for (const TTextBox& b : *Fixed) {
+            if (!BoxesOverlap(mine, b)) continue;
+            for (const TLayoutText& a : Mine)
                 if (BoxesOverlap(a.Box, b)) {
                     cost += kOverlap;
                     if (cost >= Bound) return cost;
                 }
-    for (const PlacedObject& o : Placed) {
+        }
+    for (const PlacedObject& o : Others) {
         if (o.Body == Body || o.Body < 0) continue;
-        cost += PairFaults(Mine, o.Texts);
+        cost += PairFaults(Mine, mine, o.Texts, o.Bound);
         if (cost >= Bound) return cost;
     }
     return cost;
@@ -597,13 +623,19 @@ long NeighbourFaults(const std::vector<TLayoutText>& Mine, int Body,
 // the house ring and the lines, apart from the others' and nearer its own
 // glyph than any other. Where the texts as laid out already keep this,
 // nothing changes. Otherwise the objects of each house that breaks it are
-// placed again inside the house, among the places where each on its own
-// breaks nothing (nearest its true place first: beside one another, lifted
-// or lowered, the radial labels also in a row beside the glyph where the
-// house is too narrow for their columns), so that they keep clear of one
-// another; where no such choice is found within a bound on the work, each
-// takes in turn its least bad place, and the house keeps its texts where
-// they stood when that is no better.
+// placed again inside the house, in turn:
+//  - among the places where each on its own breaks nothing (nearest its true
+//    place first: beside one another, lifted or lowered, the radial labels
+//    also in a row beside the glyph), a choice that keeps them clear of one
+//    another, from a few places each to more;
+//  - stacked in rows at several depths of the objects ring;
+//  - where they do not fit at their size, the same with the house's texts
+//    smaller, step by step;
+//  - then with parts let stand nearer a neighbour's glyph;
+//  - else each in turn at its least bad place, the house keeping its texts
+//    where they stood when that is no better.
+// The houses are taken one after another; the texts of a house still to be
+// placed again do not stand in the way of those before it.
 void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const TBodyValues& disp,
                        const std::array<ObjectTexts, BodyCount>& fullSize,
                        const std::vector<int>& others, const TTextBoxes& fixed, TBodyValues& shift,
@@ -616,7 +648,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     std::array<PlacedObject, BodyCount> placedAt{};
     for (int i : others) {
         house[i] = sectors.empty() ? 0 : HouseOf(C.Values, i);
-        placedAt[i] = {i, PlacedTexts(P, k, i, disp[i], texts[i], shift[i], lift[i])};
+        placedAt[i] = Placed(i, PlacedTexts(P, k, i, disp[i], texts[i], shift[i], lift[i]));
     }
     auto sectorOf = [&](int i) -> const THouseSector* {
         return house[i] > 0 ? &sectors[static_cast<std::size_t>(house[i] - 1)] : nullptr;
@@ -636,7 +668,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
         return list;
     };
     auto faultsAt = [&](int i, const std::vector<TLayoutText>& t, bool strict,
-                        const std::vector<PlacedObject>& placed, const TTextBoxes* obstacles,
+                        std::span<const PlacedObject> placed, const TTextBoxes* obstacles,
                         long bound) {
         const long own = OwnFaults(F, sectorOf(i), house[i], within[i], t, strict, bound);
         return own >= bound ? own : own + NeighbourFaults(t, i, placed, obstacles, bound - own);
@@ -666,7 +698,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     constexpr double kOptionCell = 1.5;  // degrees: one place kept in each
     // Text sizes, in percent, an over-full house tries for its rows.
     constexpr std::array<std::int32_t, 4> kSmallerPercents{85, 72, 60, 50};
-    constexpr double kRowStep = 0.5;        // degrees between the places tried along a row
+    constexpr double kRowStep = 1.0;        // degrees between the places tried along a row
     constexpr long kSearchBudget = 100000;  // pairs of places compared at most
 
     struct Place {
@@ -737,7 +769,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
             shift[i] = at.Shift;
             lift[i] = at.Lift;
             P.Beside[i] = at.Row;
-            placedAt[i] = {i, std::move(t)};
+            placedAt[i] = Placed(i, std::move(t));
         };
 
         std::array<PlacedObject, BodyCount> standingAt = placedAt;
@@ -750,7 +782,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
         // forward checking, the object with the fewest places left first.
         struct Option {
             Place At;
-            std::vector<TLayoutText> Texts;
+            PlacedObject Texts;
         };
         const std::vector<PlacedObject> outside = placedList();
         const std::size_t count = group.size();
@@ -761,8 +793,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
             for (std::size_t n = 0; n < count; ++n) {
                 const int i = group[n];
                 sum += faultsAt(i, At[i].Texts, true, outside, &fixed, kUnbounded);
-                for (std::size_t m = 0; m < n; ++m)
-                    sum += PairFaults(At[i].Texts, At[group[m]].Texts);
+                for (std::size_t m = 0; m < n; ++m) sum += PairFaults(At[i], At[group[m]]);
             }
             return sum;
         };
@@ -792,7 +823,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                 std::vector<TLayoutText> t = textsAt(i, c.At);
                 if (faultsAt(i, t, true, outside, &fixed, 1) != 0) continue;
                 cells[n].insert(cell);
-                options[n].push_back({c.At, std::move(t)});
+                options[n].push_back({c.At, Placed(i, std::move(t))});
             }
         };
         std::vector<std::size_t> pick(count, 0);
@@ -839,12 +870,13 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
             }
             return false;
         };
-        // An over-full house, its texts at Percent of their size: its objects
-        // in rows at evenly spaced depths across the objects ring, taken in
-        // turn along the house (the first in the outermost row, the next in
-        // the row below, and so on), each at the first place along its row
-        // where it breaks nothing; a row more until all fit. The texts keep
-        // that size when they fit, and are full size again otherwise.
+        // An over-full house, its texts at Percent of their size: rows at
+        // evenly spaced depths across the objects ring, and each object in
+        // turn along the house in the outermost row with a place for it at
+        // or beyond the last one there (or, Anywhere, at the row's first
+        // free place) that breaks nothing; a row more until all fit. The
+        // texts keep that size when they fit, and are full size again
+        // otherwise.
         auto packInRows = [&](std::int32_t percent) {
             if (h == 0 || !F.Objects) return false;
             for (int i : group) {
@@ -864,32 +896,25 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                 std::max(1, static_cast<int>((outer - inner) * 100 / (gsize * percent)));
             bool radial = false;
             for (int i : group) radial = radial || (texts[i].Shown && texts[i].Texts.Radial);
-            // One packing in Rows rows (radial labels in a row beside the
-            // glyph with Row), the objects taken from the house's start or,
-            // FromEnd, from its end; each at or beyond the one before it in
-            // its row or, Anywhere, at the first free place of the row.
+            // One packing in Rows rows, radial labels in a row beside the
+            // glyph with Row, the objects taken from the house's start or,
+            // FromEnd, from its end.
             const auto packOnce = [&](int rows, bool row, bool fromEnd, bool anywhere) {
                 for (int i : group) placedAt[i].Body = -1;
                 const double start = fromEnd ? sweep : 0, step = fromEnd ? -kRowStep : kRowStep;
+                const double pitch = (outer - inner) / rows;
                 std::vector<double> next(static_cast<std::size_t>(rows), start);
-                for (std::size_t m = 0; m < count; ++m) {
-                    const std::size_t n = fromEnd ? count - 1 - m : m;
-                    const int i = group[n];
-                    const std::size_t r = m % static_cast<std::size_t>(rows);
-                    // Depths nearest the middle of the row's band first, then
-                    // over the whole ring: a radial label reaches inward, a
-                    // row beside the glyph outward.
-                    const double pitch = (outer - inner) / rows;
+                // Object i in row r, its glyph at the depths of the row's
+                // band, the middle first.
+                const auto placeInRow = [&](int i, std::size_t r) {
                     const double middle = outer - pitch * (static_cast<double>(r) + 0.5);
                     std::vector<double> depths{middle};
-                    for (double d = liftStep; d < outer - inner; d += liftStep) {
-                        if (middle + d < outer) depths.push_back(middle + d);
-                        if (middle - d > inner) depths.push_back(middle - d);
+                    for (double d = liftStep; d < pitch / 2; d += liftStep) {
+                        depths.push_back(middle + d);
+                        depths.push_back(middle - d);
                     }
-                    const std::vector<PlacedObject> placed = placedList();
-                    bool fits = false;
-                    for (double w = anywhere ? start : next[r]; w >= 0 && w <= sweep && !fits;
-                         w += step) {
+                    const std::span<const PlacedObject> placed{placedAt};
+                    for (double w = anywhere ? start : next[r]; w >= 0 && w <= sweep; w += step)
                         for (double depth : depths) {
                             const Place at{w - within(i), depth - Ctx.Radix_R[i] * scale,
                                            row && texts[i].Texts.Radial};
@@ -897,10 +922,14 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                             if (faultsAt(i, t, true, placed, &fixed, 1) != 0) continue;
                             commit(i, at, std::move(t));
                             next[r] = w + step;
-                            fits = true;
-                            break;
+                            return true;
                         }
-                    }
+                    return false;
+                };
+                for (std::size_t m = 0; m < count; ++m) {
+                    const int i = group[fromEnd ? count - 1 - m : m];
+                    bool fits = false;
+                    for (std::size_t r = 0; r < next.size() && !fits; ++r) fits = placeInRow(i, r);
                     if (!fits) return false;
                 }
                 return true;
@@ -914,7 +943,8 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                                 return true;
             return fullSizeAgain();
         };
-        bool found = false;
+        bool found = false;   // a choice among the places kept
+        bool packed = false;  // placed in rows, committed already
         for (std::size_t upTo : kOptionSteps) {
             bool more = false;
             for (std::size_t n = 0; n < count; ++n) {
@@ -926,24 +956,14 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
             allowed = restart(0);
             budget = kSearchBudget;
             if ((found = search(0))) break;
-            if (upTo == kOptionSteps[1] && packInRows(100)) {
-                found = true;
-                for (std::size_t n = 0; n < count; ++n) pick[n] = options[n].size();
-                break;
-            }
+            if (upTo == kOptionSteps[1] && (packed = packInRows(100))) break;
         }
-        for (std::int32_t percent : kSmallerPercents) {
-            if (found) break;
-            if ((found = packInRows(percent))) {
-                for (std::size_t n = 0; n < count; ++n) pick[n] = options[n].size();
-            }
-        }
-        if (found) {
+        for (std::int32_t percent : kSmallerPercents)
+            if (!found && !packed) packed = packInRows(percent);
+        if (found)
             for (std::size_t n = 0; n < count; ++n)
-                if (pick[n] < options[n].size())
-                    commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts);
-            continue;
-        }
+                commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts.Texts);
+        if (found || packed) continue;
         // Too full for that: parts may stand nearer a neighbour's glyph, every
         // text still inside the house and off the rings and lines.
         allowed = restart(2 * kSoftFault);
@@ -952,7 +972,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
         std::array<Place, BodyCount> chosen{}, bestChosen{};
         if (search(0)) {
             for (std::size_t n = 0; n < count; ++n) {
-                commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts);
+                commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts.Texts);
                 bestChosen[group[n]] = options[n][pick[n]].At;
             }
             total = groupFaults(placedAt);
@@ -977,7 +997,7 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                             return depthFirst == 1 ? a.At.Lift > b.At.Lift : a.At.Lift < b.At.Lift;
                         });
                 order.insert(order.begin(), {{standingShift[i], standingLift[i], false}, 0});
-                const std::vector<PlacedObject> placed = placedList();
+                const std::span<const PlacedObject> placed{placedAt};
                 long best = kUnbounded;
                 for (const Candidate& c : order) {
                     const long cost = faultsAt(i, textsAt(i, c.At), true, placed, &fixed, best);
