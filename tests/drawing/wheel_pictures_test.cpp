@@ -19,6 +19,7 @@
 #include "foundations/settings.h"
 #include "platform/bitmap.h"
 #include "platform/cairo_canvas.h"
+#include "page_chart.h"
 #include "process_state.h"
 #include "png_file.h"
 #include "rtl/errors.h"
@@ -111,30 +112,7 @@ std::unique_ptr<Drawn> DrawAsThePage(const TChartData& chart, int coordType, int
     canvas.FillRect(0, 0, size - 1, size - 1);
     TAsp_List aspects;
     if (coordType != 3) FindAspects(chart, coordType, 1, true, 7, aspects, false, 10, true, false);
-    TChartPositions a, b;
-    ChartToPositions(chart, a);
-    ChartToPositions(chart, b);
-    TRect rect;
-    MapRect({1, 1, 100, 100}, {5, 5, 95, 95}, {0, 0, size - 1, size - 1}, rect);
-    DrawChart(DrawCtx, canvas, rect,
-              {.CoordType = coordType,
-               .Harmonic = 1,
-               .ChartA = a,
-               .FlagsA = chart.Flags,
-               .SpeedsA = chart.Speed,
-               .SecondOn = false,
-               .ChartB = b,
-               .FlagsB = chart.Flags,
-               .SpeedsB = chart.Speed,
-               .Options = {.AspList = &aspects,
-                           .GlyphIndexTable = GlyphIndex,
-                           .Colours = ZodiacColours,
-                           .BackColor = ChartPalette.Color_SkyColor,
-                           .Parts = DrawPartBit(dpRings) | DrawPartBit(dpObjects),
-                           .ShowBoxes = false,
-                           .AutoSide = true,
-                           .AspectOwner = nullptr,
-                           .AspectMode = 0}});
+    testing::DrawPageChart(canvas, chart, &aspects, coordType, size);
     for (int y = 0; y < size; ++y) {
         const std::uint32_t* row = d->bitmap.Row(y);
         for (int x = 0; x < size; ++x) d->inked += (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
