@@ -696,8 +696,8 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
     // Places kept for each object, in growing sets until a choice is found.
     constexpr std::array<std::size_t, 3> kOptionSteps{12, 48, 200};
     constexpr double kOptionCell = 1.5;  // degrees: one place kept in each
-    // Text sizes, in percent, an over-full house tries for its rows.
-    constexpr std::array<std::int32_t, 4> kSmallerPercents{85, 72, 60, 50};
+    // Text sizes, in percent, a house tries until its texts fit.
+    constexpr std::array<std::int32_t, 5> kPercents{100, 85, 72, 60, 50};
     constexpr double kRowStep = 1.0;        // degrees between the places tried along a row
     constexpr long kSearchBudget = 100000;  // pairs of places compared at most
 
@@ -874,22 +874,9 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
         // evenly spaced depths across the objects ring, and each object in
         // turn along the house in the outermost row with a place for it at
         // or beyond the last one there (or, Anywhere, at the row's first
-        // free place) that breaks nothing; a row more until all fit. The
-        // texts keep that size when they fit, and are full size again
-        // otherwise.
+        // free place) that breaks nothing; a row more until all fit.
         auto packInRows = [&](std::int32_t percent) {
             if (h == 0 || !F.Objects) return false;
-            for (int i : group) {
-                P.Percent[i] = percent;
-                texts[i] = percent == 100 ? fullSize[i] : MeasureObjectTexts(P, k, C, i);
-            }
-            const auto fullSizeAgain = [&] {
-                for (int i : group) {
-                    P.Percent[i] = 100;
-                    texts[i] = fullSize[i];
-                }
-                return false;
-            };
             const double inner = F.Objects->Inner, outer = F.Objects->Outer;
             const double scale = static_cast<double>(P.Centre.Radius) / P.Style.RMax;
             const int maxRows =
@@ -941,29 +928,50 @@ void KeepTextsInHouses(const ObjectPass& P, int k, const TChartObjects& C, const
                         for (bool anywhere : {false, true})
                             if ((!row || radial) && packOnce(rows, row, fromEnd, anywhere))
                                 return true;
-            return fullSizeAgain();
+            return false;
         };
+        // The group's texts at Percent of their size, the places kept for
+        // them forgotten.
+        auto sizeTexts = [&](std::int32_t percent) {
+            for (std::size_t n = 0; n < count; ++n) {
+                const int i = group[n];
+                P.Percent[i] = percent;
+                texts[i] = percent == 100 ? fullSize[i] : MeasureObjectTexts(P, k, C, i);
+                options[n].clear();
+                cells[n].clear();
+                tried[n] = 0;
+            }
+        };
+        // A choice among the places kept, which grow as far as it needs.
+        auto choose = [&] {
+            for (std::size_t upTo : kOptionSteps) {
+                bool more = false;
+                for (std::size_t n = 0; n < count; ++n) {
+                    const std::size_t had = options[n].size();
+                    grow(n, upTo);
+                    more = more || options[n].size() > had;
+                }
+                if (!more) break;  // no place left to add: a larger set finds nothing new
+                allowed = restart(0);
+                budget = kSearchBudget;
+                if (search(0)) return true;
+            }
+            return false;
+        };
+        // At full size, then smaller: a choice among the places, else rows.
         bool found = false;   // a choice among the places kept
         bool packed = false;  // placed in rows, committed already
-        for (std::size_t upTo : kOptionSteps) {
-            bool more = false;
-            for (std::size_t n = 0; n < count; ++n) {
-                const std::size_t had = options[n].size();
-                grow(n, upTo);
-                more = more || options[n].size() > had;
-            }
-            if (!more) break;  // no place left to add: a larger set finds nothing new
-            allowed = restart(0);
-            budget = kSearchBudget;
-            if ((found = search(0))) break;
-            if (upTo == kOptionSteps[1] && (packed = packInRows(100))) break;
+        for (std::int32_t percent : kPercents) {
+            if (percent != 100) sizeTexts(percent);
+            if ((found = choose())) break;
+            if ((packed = packInRows(percent))) break;
         }
-        for (std::int32_t percent : kSmallerPercents)
-            if (!found && !packed) packed = packInRows(percent);
         if (found)
             for (std::size_t n = 0; n < count; ++n)
                 commit(group[n], options[n][pick[n]].At, options[n][pick[n]].Texts.Texts);
         if (found || packed) continue;
+        sizeTexts(100);
+        for (std::size_t n = 0; n < count; ++n) grow(n, kOptionSteps.back());
         // Too full for that: parts may stand nearer a neighbour's glyph, every
         // text still inside the house and off the rings and lines.
         allowed = restart(2 * kSoftFault);
