@@ -79,8 +79,10 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
     constexpr double kOptionCell = 1.5;  // degrees: one place kept in each
     // Text sizes, in percent, a house tries until its texts fit.
     constexpr std::array<std::int32_t, 5> kPercents{100, 85, 72, 60, 50};
-    constexpr double kRowStep = 1.0;        // degrees between the places tried along a row
-    constexpr long kSearchBudget = 100000;  // pairs of places compared at most
+    constexpr double kRowStep = 1.0;              // degrees between the places tried along a row
+    constexpr long kSearchBudget = 100000;        // pairs of places compared at most in one search
+    constexpr long kHouseSearchBudget = 50000;    // and in all the choices of one house
+    constexpr std::size_t kLeastBadPlaces = 600;  // places tried for the least bad one
 
     struct Place {
         double Shift = 0, Lift = 0;
@@ -220,6 +222,7 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
         };
         long budget = kSearchBudget;
         long allowed = 0;  // what two places may break together
+        long houseBudget = kHouseSearchBudget;
         std::function<bool(std::size_t)> search = [&](std::size_t done) {
             if (done == count) return true;
             std::size_t v = count;
@@ -324,8 +327,9 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
             }
         };
         // A choice among the places kept, which grow as far as it needs.
-        auto choose = [&] {
+        auto choose = [&](std::size_t most) {
             for (std::size_t upTo : kOptionSteps) {
+                if (upTo > most) break;
                 bool more = false;
                 for (std::size_t n = 0; n < count; ++n) {
                     const std::size_t had = options[n].size();
@@ -334,8 +338,10 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
                 }
                 if (!more) break;  // no place left to add: a larger set finds nothing new
                 allowed = restart(0);
-                budget = kSearchBudget;
-                if (search(0)) return true;
+                budget = std::min(kSearchBudget, houseBudget);
+                const bool chosen = search(0);
+                houseBudget -= std::min(kSearchBudget, houseBudget) - std::max(budget, 0L);
+                if (chosen) return true;
             }
             return false;
         };
@@ -344,7 +350,7 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
         bool packed = false;  // placed in rows, committed already
         for (std::int32_t percent : kPercents) {
             if (percent != 100) sizeTexts(percent);
-            if ((found = choose())) break;
+            if ((found = choose(percent == 100 ? kOptionSteps.back() : kOptionSteps[1]))) break;
             if ((packed = packInRows(percent))) break;
         }
         if (found)
@@ -356,7 +362,7 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
         // Too full for that: parts may stand nearer a neighbour's glyph, every
         // text still inside the house and off the rings and lines.
         allowed = restart(2 * kSoftFault);
-        budget = kSearchBudget;
+        budget = std::min(kSearchBudget, houseBudget);
         long total = kUnbounded;
         std::array<Place, BodyCount> chosen{}, bestChosen{};
         if (search(0)) {
@@ -379,7 +385,11 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
             long sum = 0;
             for (std::size_t n = 0; n < count; ++n) {
                 const int i = group[n];
-                std::vector<Candidate> order = candidates[n];
+                // The places nearest the true one, as many as a house is worth.
+                std::vector<Candidate> order(
+                    candidates[n].begin(),
+                    candidates[n].begin() + static_cast<std::ptrdiff_t>(
+                                                std::min(candidates[n].size(), kLeastBadPlaces)));
                 if (depthFirst != 0)
                     std::stable_sort(
                         order.begin(), order.end(), [&](const Candidate& a, const Candidate& b) {

@@ -24,7 +24,8 @@ bool PartsNearer(const std::vector<TLayoutText>& A, const TTextBox& G) {
     const TTextBox* own = GlyphBoxOf(A);
     if (own == nullptr) return false;
     for (const TLayoutText& t : A)
-        if (t.Part != TTextPart::Glyph && CentreToBox(t.Box, G) <= CentreToBox(t.Box, *own))
+        if (t.Part != TTextPart::Glyph &&
+            CentreToBoxSquared(t.Box, G) <= CentreToBoxSquared(t.Box, *own))
             return true;
     return false;
 }

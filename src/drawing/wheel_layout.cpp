@@ -138,7 +138,7 @@ double SectorClearance(const TWheelLayout& L, const THouseSector& S, const TText
     for (double x : {B.Left, B.Right})
         for (double y : {B.Top, B.Bottom}) {
             const double px = x - L.CX, py = L.CY - y;
-            const double slack = kSlack * std::hypot(px, py);
+            const double slack = kSlack * std::sqrt(px * px + py * py);
             const double afterFirst = S.Direction * (S.FirstX * py - S.FirstY * px) + slack;
             const double beforeLast = S.Direction * (px * S.LastY - py * S.LastX) + slack;
             const double clearance =
@@ -173,8 +173,11 @@ bool LineThroughBox(const TWheelLayout& L, const TLayoutLine& Line, const TTextB
     return SegmentToBox(a, b, B) < halfWidth;
 }
 
-double CentreToBox(const TTextBox& A, const TTextBox& B) {
-    return PointToBox({(A.Left + A.Right) * 0.5, (A.Top + A.Bottom) * 0.5}, B);
+double CentreToBoxSquared(const TTextBox& A, const TTextBox& B) {
+    const double x = (A.Left + A.Right) * 0.5, y = (A.Top + A.Bottom) * 0.5;
+    const double dx = std::max({B.Left - x, 0.0, x - B.Right});
+    const double dy = std::max({B.Top - y, 0.0, y - B.Bottom});
+    return dx * dx + dy * dy;
 }
 
 namespace {
@@ -210,11 +213,11 @@ void WheelFaults(const TWheelLayout& L, std::vector<std::string>& faults) {
                 double own = -1;
                 for (const TLayoutText& g : a.Texts)
                     if (g.Part == TTextPart::Glyph)
-                        own = own < 0 ? CentreToBox(ta.Box, g.Box)
-                                      : std::min(own, CentreToBox(ta.Box, g.Box));
+                        own = own < 0 ? CentreToBoxSquared(ta.Box, g.Box)
+                                      : std::min(own, CentreToBoxSquared(ta.Box, g.Box));
                 if (own < 0) continue;
                 for (const TLayoutText& g : b.Texts)
-                    if (g.Part == TTextPart::Glyph && CentreToBox(ta.Box, g.Box) <= own)
+                    if (g.Part == TTextPart::Glyph && CentreToBoxSquared(ta.Box, g.Box) <= own)
                         faults.push_back(Describe(a, ta) + " nearer the glyph of body " +
                                          std::to_string(b.Body));
             }

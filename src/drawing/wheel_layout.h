@@ -93,8 +93,9 @@ bool BoxOnRing(const TWheelLayout& L, const TRing& R, const TTextBox& B);
 void RadialExtent(const TWheelLayout& L, const TTextBox& B, double& Near, double& Far);
 bool BoxWithinRing(const TWheelLayout& L, const TRing& R, const TTextBox& B);
 bool LineThroughBox(const TWheelLayout& L, const TLayoutLine& Line, const TTextBox& B);
-// The distance from the centre of A to the nearest point of B.
-double CentreToBox(const TTextBox& A, const TTextBox& B);
+// The square of the distance from the centre of A to the nearest point of B
+// (squares compare as the distances do, without a root).
+double CentreToBoxSquared(const TTextBox& A, const TTextBox& B);
 
 // Every broken rule of the record, one line each (empty: none): for a wheel,
 // each body's texts inside its own house, off the band and the house ring,
