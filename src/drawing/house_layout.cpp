@@ -81,7 +81,7 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
     constexpr std::array<std::int32_t, 5> kPercents{100, 85, 72, 60, 50};
     constexpr double kRowStep = 1.0;              // degrees between the places tried along a row
     constexpr long kSearchBudget = 100000;        // pairs of places compared at most in one search
-    constexpr long kHouseSearchBudget = 50000;    // and in all the choices of one house
+    constexpr long kHouseSearchBudget = 200000;   // and in all the choices of one house
     constexpr std::size_t kLeastBadPlaces = 600;  // places tried for the least bad one
 
     struct Place {
@@ -362,7 +362,7 @@ void KeepTextsInHouses(const TObjectPass& P, int k, const TChartObjects& C, cons
         // Too full for that: parts may stand nearer a neighbour's glyph, every
         // text still inside the house and off the rings and lines.
         allowed = restart(2 * kSoftFault);
-        budget = std::min(kSearchBudget, houseBudget);
+        budget = kSearchBudget;
         long total = kUnbounded;
         std::array<Place, BodyCount> chosen{}, bestChosen{};
         if (search(0)) {
