@@ -42,7 +42,7 @@ inline TChartData ComputePageChart(const PageBirth& B) {
     }
     if (B.Set == 2 || B.Set == 4) c.Flags[bdEastPoint] = c.Flags[bdVertex] = 1;
     if (B.Set == 3 || B.Set == 4) c.Flags[bdPartOfFortune] = c.Flags[bdPartOfSaturn] = 1;
-    HouseSystem = 1;
+    HouseSystem = hsPlacidus;
     ComputeChart(c, 0, 1);
     return c;
 }
